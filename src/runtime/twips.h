@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+
+namespace runtime {
+
+// Window designs are laid out in twips: 1440 to the inch, so 15 to a pixel at
+// 96 dots per inch. Qt's logical pixels are 96-dpi pixels on every screen
+// (high-DPI scaling does the rest), so this is the one conversion needed.
+constexpr int twipsPerPixel = 15;
+
+constexpr int twips(int value)
+{
+    return (value + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+} // namespace runtime

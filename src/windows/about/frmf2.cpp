@@ -1,0 +1,115 @@
+#include "windows/about/frmf2.h"
+
+#include "appinfo.h"
+#include "runtime/fonts.h"
+#include "runtime/twips.h"
+#include "runtime/weblink.h"
+#include "windows/about/linklabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+using runtime::twips;
+using runtime::twipsRect;
+
+namespace {
+
+constexpr runtime::DesignFont windowFont{"Arial", 8.25};
+constexpr runtime::DesignFont titleFont{"Times New Roman", 15.75, true};
+constexpr runtime::DesignFont versionFont{"Arial", 9};
+constexpr runtime::DesignFont linkFont{"Arial", 8.25, false, true};
+
+template <typename W>
+W *place(W *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel *caption(QLabel *label, const char *name, const QRect &geometry)
+{
+    place(label, name, geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// One of the two rules of the separator; index 1 is drawn in front.
+void rule(QWidget *parent, int index, int fromX, int toX, int top, int thickness,
+          const QColor &colour)
+{
+    auto *line = place(new QWidget(parent), "Line1",
+                       QRect(twips(fromX), twips(top), twips(toX - fromX), thickness));
+    line->setProperty("index", index);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmF2::frmF2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmF2"));
+    setWindowTitle(QStringLiteral("About Tolvenar"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(twips(4920), twips(2055));
+    setFont(runtime::designFont(windowFont));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    // The only control that takes the focus, and Enter's and Escape's button
+    // (QDialog sends Escape to reject(), which closes it as OK does).
+    auto *ok = place(new QPushButton(QStringLiteral("O K"), this), "cmdOK",
+                     twipsRect(3420, 1560, 1260, 345));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *title = caption(new QLabel(QString::fromLatin1(appinfo::name), this), "lblTitle",
+                          twipsRect(120, 300, 4695, 360));
+    title->setFont(runtime::designFont(titleFont));
+    setTextColour(title, Qt::black);
+
+    auto *version = caption(new QLabel(QStringLiteral("Version %1.%2")
+                                           .arg(appinfo::versionMajor)
+                                           .arg(appinfo::versionMinor),
+                                       this),
+                            "Label2", twipsRect(3300, 780, 1095, 255));
+    version->setFont(runtime::designFont(versionFont));
+
+    auto *link = new LinkLabel(QString::fromLatin1(appinfo::webHost), this);
+    caption(link, "Label1", twipsRect(120, 1440, 2595, 255));
+    link->setFont(runtime::designFont(linkFont));
+    link->setForegroundRole(QPalette::Highlight);
+    link->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
+    connect(link, &LinkLabel::activated, this, &frmF2::openWebAddress);
+
+    auto *notice = caption(new QLabel(QString::fromUtf8(appinfo::copyright), this),
+                           "lblDisclaimer", twipsRect(120, 1680, 3075, 195));
+    setTextColour(notice, Qt::black);
+
+    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
+    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
+
+    ok->setFocus();
+}
+
+void frmF2::openWebAddress()
+{
+    runtime::openWebAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption that acts as a web link: a pointing hand over it, and a click
+// (a press and a release on it with the left button) activates it.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void activated();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};

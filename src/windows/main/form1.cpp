@@ -1,0 +1,115 @@
+#include "windows/main/form1.h"
+
+#include "runtime/errorreport.h"
+#include "runtime/fonts.h"
+#include "runtime/twips.h"
+#include "windows/about/frmf2.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using runtime::twipsRect;
+
+namespace {
+
+constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
+constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
+
+template <typename W>
+W *place(W *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel *caption(QWidget *parent, const char *name, const char *text, const QRect &geometry,
+                const runtime::DesignFont &font = captionFont)
+{
+    auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
+    label->setFont(runtime::designFont(font));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleName,
+                    std::initializer_list<const char *> units, const QRect &geometry)
+{
+    auto *list = place(new QComboBox(parent), name, geometry);
+    list->setEditable(true);
+    // What the user types picks an entry or nothing; it never becomes one.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setAccessibleName(QLatin1String(accessibleName));
+    for (const char *unit : units)
+        list->addItem(QLatin1String(unit));
+    list->setCurrentIndex(0);
+    return list;
+}
+
+// The entry the shown text names, ignoring case and surrounding spaces, so a
+// typed "pounds" is Pounds; -1 for a text that names none.
+int listIndex(const QComboBox *list)
+{
+    return list->findText(list->currentText().trimmed(), Qt::MatchFixedString);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tolvenar"));
+    setFixedSize(runtime::twips(4515), runtime::twips(3165));
+
+    // Created in focus order, which is the order Tab walks.
+    m_weight = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
+    m_height = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
+    m_weightUnit = unitList(this, "Combo1", "Weight unit", {"Kilograms", "Pounds"},
+                            twipsRect(2820, 240, 1335, 315));
+    m_heightUnit = unitList(this, "Combo2", "Height unit", {"Meters", "Feet", "Inches"},
+                            twipsRect(2820, 720, 1335, 315));
+    m_result = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
+    auto *calculateButton = place(new QPushButton(QStringLiteral("Calculate"), this), "Command1",
+                                  twipsRect(780, 2580, 1215, 375));
+    auto *aboutButton = place(new QPushButton(QStringLiteral("About"), this), "Command2",
+                              twipsRect(2580, 2580, 1215, 375));
+
+    // The labels name the boxes beside them, for screen readers too.
+    caption(this, "Label1", "Weight", twipsRect(240, 240, 795, 255))->setBuddy(m_weight);
+    caption(this, "Label2", "Height", twipsRect(240, 780, 735, 315))->setBuddy(m_height);
+    caption(this, "Label3", "Body Mass Index(BMI)", twipsRect(240, 1380, 2115, 315))
+        ->setBuddy(m_result);
+    m_verdict = caption(this, "Label4", "You are normal.", twipsRect(240, 1920, 3975, 315),
+                        verdictFont);
+    m_verdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    connect(calculateButton, &QPushButton::clicked, this, &Form1::calculate);
+    connect(aboutButton, &QPushButton::clicked, this, &Form1::showAbout);
+
+    m_weight->setFocus();
+}
+
+void Form1::calculate()
+{
+    const auto result = calc::calculate(m_state, m_weight->text(), m_height->text(),
+                                        listIndex(m_weightUnit), listIndex(m_heightUnit));
+    if (!result) {
+        runtime::reportError(this, result.error());
+        return;
+    }
+    m_result->setText(result->text);
+    m_verdict->setText(result->verdict);
+}
+
+void Form1::showAbout()
+{
+    // Built for each opening, so every opening shows the design as it is,
+    // and nothing is spent on it before it is asked for.
+    frmF2 about(this);
+    about.exec();
+}

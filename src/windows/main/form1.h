@@ -1,0 +1,33 @@
+#pragma once
+
+#include "calc/bmi.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The calculator window: weight and height with their units, the index and
+// its verdict. It owns the calculation's state for as long as it lives.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    const calc::BmiState &state() const { return m_state; }
+
+private:
+    void calculate();
+    void showAbout();
+
+    calc::BmiState m_state;
+    QLineEdit *m_weight;
+    QLineEdit *m_height;
+    QComboBox *m_weightUnit;
+    QComboBox *m_heightUnit;
+    QLineEdit *m_result;
+    QLabel *m_verdict;
+};
