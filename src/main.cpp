@@ -8,7 +8,6 @@
 #include "windows/main/form1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -16,7 +15,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(appinfo::name));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appinfo::id));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tolvenar.png")));
     runtime::installDesignFontSubstitutes();
 
     Form1 window;

@@ -5,6 +5,7 @@
 #include "runtime/twips.h"
 #include "runtime/weblink.h"
 #include "windows/about/linklabel.h"
+#include "windows/icon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,7 @@ frmF2::frmF2(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmF2"));
     setWindowTitle(QStringLiteral("About Tolvenar"));
+    setWindowIcon(windows::programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(4920), twips(2055));
     setFont(runtime::designFont(windowFont));

@@ -4,6 +4,7 @@
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
 #include "windows/about/frmf2.h"
+#include "windows/icon.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tolvenar"));
+    setWindowIcon(windows::programIcon());
     setFixedSize(runtime::twips(4515), runtime::twips(3165));
 
     // Created in focus order, which is the order Tab walks.

@@ -1,0 +1,167 @@
+#include "calc/bmi.h"
+
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+
+using calc::Feet;
+using calc::Inches;
+using calc::Kilograms;
+using calc::Meters;
+using calc::Pounds;
+using runtime::ErrorKind;
+
+Q_DECLARE_METATYPE(runtime::ErrorKind)
+
+namespace {
+const QString obesity = QStringLiteral("You are obesity.");
+const QString overweight = QStringLiteral("You are overweight.");
+const QString normal = QStringLiteral("You are normal.");
+const QString underweight = QStringLiteral("You are underweight.");
+const QString severe = QStringLiteral("You are severly underweight.");
+} // namespace
+
+class CalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calculate_data();
+    void calculate();
+    void rejects_data();
+    void rejects();
+    void extendedRangeIntermediates();
+};
+
+void CalcTest::calculate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("weightUnit");
+    QTest::addColumn<int>("heightUnit");
+    QTest::addColumn<double>("bmi");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("verdict");
+
+    const double feet2 = std::pow(3.28083, 2.0);
+    const double inches2 = std::pow(39.37, 2.0);
+
+    QTest::newRow("kilograms and meters") << "en_US" << "72" << "1.5" << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
+    QTest::newRow("normal weight") << "en_US" << "45" << "1.5" << int(Kilograms) << int(Meters) << 20.0 << "20.000" << normal;
+    QTest::newRow("pounds and feet use 4.88") << "en_US" << "100" << "5" << int(Pounds) << int(Feet) << 4 * 4.88 << "19.520" << normal;
+    QTest::newRow("kilograms and feet") << "en_US" << "100" << "5" << int(Kilograms) << int(Feet) << 4 * feet2 << "43.055" << obesity;
+    QTest::newRow("pounds and inches use 703") << "en_US" << "144" << "12" << int(Pounds) << int(Inches) << 703.0 << "703.000" << obesity;
+    QTest::newRow("pounds and meters") << "en_US" << "100" << "2" << int(Pounds) << int(Meters) << 25 * (1.0 / 2.2046) << "11.340" << severe;
+    QTest::newRow("kilograms and inches") << "en_US" << "70" << "70" << int(Kilograms) << int(Inches) << 70.0 / 70 / 70 * inches2 << "22.143" << normal;
+
+    QTest::newRow("just under 16.5") << "en_US" << "16.4999" << "1" << int(Kilograms) << int(Meters) << 16.4999 << "16.500" << severe;
+    QTest::newRow("exactly 16.5") << "en_US" << "16.5" << "1" << int(Kilograms) << int(Meters) << 16.5 << "16.500" << underweight;
+    QTest::newRow("exactly 18.5") << "en_US" << "18.5" << "1" << int(Kilograms) << int(Meters) << 18.5 << "18.500" << normal;
+    QTest::newRow("exactly 25") << "en_US" << "25" << "1" << int(Kilograms) << int(Meters) << 25.0 << "25.000" << overweight;
+    QTest::newRow("exactly 30") << "en_US" << "30" << "1" << int(Kilograms) << int(Meters) << 30.0 << "30.000" << obesity;
+    QTest::newRow("shows 25.000 but is normal") << "en_US" << "24.9996" << "1" << int(Kilograms) << int(Meters) << 24.9996 << "25.000" << normal;
+    QTest::newRow("tiny weight rounds to 0.000") << "en_US" << "1e-300" << "1" << int(Kilograms) << int(Meters) << 1e-300 << "0.000" << severe;
+
+    QTest::newRow("spaces around the numbers") << "en_US" << "  72 " << "\t1.5 " << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
+    QTest::newRow("English grouping read and shown") << "en_US" << "2,250" << "1.5" << int(Kilograms) << int(Meters) << 1000.0 << "1,000.000" << obesity;
+    QTest::newRow("exponent") << "en_US" << "7.2e1" << "1.5" << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
+    QTest::newRow("German comma") << "de_DE" << "72" << "1,5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
+    QTest::newRow("German falls back to a dot") << "de_DE" << "72" << "1.5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
+    QTest::newRow("German grouping read and shown") << "de_DE" << "2.250" << "1,5" << int(Kilograms) << int(Meters) << 1000.0 << "1.000,000" << obesity;
+    QTest::newRow("German shows 25,000 but is normal") << "de_DE" << "24,9996" << "1" << int(Kilograms) << int(Meters) << 24.9996 << "25,000" << normal;
+}
+
+void CalcTest::calculate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(int, weightUnit);
+    QFETCH(int, heightUnit);
+    QFETCH(double, bmi);
+    QFETCH(QString, text);
+    QFETCH(QString, verdict);
+
+    calc::BmiState state;
+    const auto result = calc::calculate(state, weight, height, weightUnit, heightUnit, QLocale(locale));
+    QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
+    QCOMPARE(state.bmi, bmi);
+    QCOMPARE(result->text, text);
+    QCOMPARE(result->verdict, verdict);
+}
+
+void CalcTest::rejects_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("weightUnit");
+    QTest::addColumn<int>("heightUnit");
+    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<QString>("message");
+
+    const int kg = Kilograms;
+    const int m = Meters;
+    QTest::newRow("empty weight") << "" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("blank height") << "72" << "   " << kg << m << ErrorKind::NotANumber << "The height must be a number.";
+    QTest::newRow("letters") << "abc" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("unit suffix") << "72kg" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("comma then dot") << "72" << "1,5.3" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
+    QTest::newRow("nan") << "nan" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("inf") << "72" << "inf" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
+    QTest::newRow("beyond a double") << "1e999" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("height 0 rejected") << "72" << "0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0.";
+    QTest::newRow("weight 0 rejected") << "0" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
+    QTest::newRow("both 0 rejected") << "0" << "0" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
+    QTest::newRow("negative weight rejected") << "-72" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
+    QTest::newRow("negative zero height rejected") << "72" << "-0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0.";
+    QTest::newRow("no weight unit") << "72" << "1.5" << -1 << m << ErrorKind::NoSelection << "Choose a weight unit from the list.";
+    QTest::newRow("weight unit past the list") << "72" << "1.5" << 2 << m << ErrorKind::NoSelection << "Choose a weight unit from the list.";
+    QTest::newRow("no height unit") << "72" << "1.5" << kg << -1 << ErrorKind::NoSelection << "Choose a height unit from the list.";
+    QTest::newRow("height unit past the list") << "72" << "1.5" << int(Pounds) << 3 << ErrorKind::NoSelection << "Choose a height unit from the list.";
+    QTest::newRow("overflow") << "1e308" << "1e-10" << kg << m << ErrorKind::FloatingPoint << QString();
+}
+
+void CalcTest::rejects()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(int, weightUnit);
+    QFETCH(int, heightUnit);
+    QFETCH(ErrorKind, kind);
+    QFETCH(QString, message);
+
+    // A window that has shown a result before: the error must not overwrite
+    // it, nor leave a factor that a later calculation could pick up.
+    calc::BmiState state;
+    QVERIFY(calc::calculate(state, "81", "1.8", Pounds, Feet, QLocale(QLocale::English)));
+    const calc::BmiState before = state;
+
+    const auto result = calc::calculate(state, weight, height, weightUnit, heightUnit, QLocale(QLocale::English));
+    QVERIFY(!result);
+    QCOMPARE(result.error().kind, kind);
+    if (!message.isEmpty())
+        QCOMPARE(result.error().message, message);
+    QVERIFY(!result.error().message.isEmpty());
+    QCOMPARE(state.bmi, before.bmi);
+    if (kind != ErrorKind::FloatingPoint)
+        QCOMPARE(state.unitFactor, before.unitFactor);
+}
+
+void CalcTest::extendedRangeIntermediates()
+{
+    if (LDBL_MAX_EXP <= DBL_MAX_EXP)
+        QSKIP("long double has no wider range than double here");
+
+    // 1e308 / 0.6 / 0.6 is beyond a double, but times 1 / 2.2046 it is not.
+    calc::BmiState state;
+    const auto result = calc::calculate(state, "1e308", "0.6", Pounds, Meters, QLocale(QLocale::English));
+    QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
+    QVERIFY(std::isfinite(state.bmi));
+    QCOMPARE(state.bmi, double(static_cast<long double>(1e308) / 0.6 / 0.6 * (1.0 / 2.2046)));
+    QCOMPARE(result->verdict, obesity);
+}
+
+QTEST_APPLESS_MAIN(CalcTest)
+#include "tst_calc.moc"

@@ -1,0 +1,586 @@
+#include "runtime/fonts.h"
+#include "windows/about/frmf2.h"
+#include "windows/main/form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Records what a modal window showed, then closes it.
+struct ModalSeen {
+    QString className;
+    QString title;
+    QString text;
+    int icon = -1;
+};
+
+// Runs `action` on the next modal window once it is up; used before a click
+// that opens one, since the click does not return until it closes. A modal
+// window that does not close within a few seconds is closed and reported,
+// so a stuck test fails instead of hanging.
+void onNextModal(QObject *scope, std::function<void(QWidget *)> action)
+{
+    auto *timer = new QTimer(scope);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->deleteLater();
+            action(modal);
+            return;
+        }
+        if (++*waited > 500) {
+            timer->deleteLater();
+            qWarning("no modal window appeared");
+        }
+    });
+    timer->start(10);
+}
+
+void watchdog(QWidget *expected)
+{
+    QTimer::singleShot(5000, expected, [expected] {
+        if (expected->isVisible()) {
+            qWarning("modal window was still open after 5 seconds");
+            expected->close();
+        }
+    });
+}
+
+std::shared_ptr<ModalSeen> dismissNextModal(QObject *scope)
+{
+    auto seen = std::make_shared<ModalSeen>();
+    onNextModal(scope, [seen](QWidget *modal) {
+        seen->className = QString::fromLatin1(modal->metaObject()->className());
+        seen->title = modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen->text = box->text();
+            seen->icon = box->icon();
+        }
+        modal->close();
+    });
+    return seen;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+struct DesignRow {
+    const char *name;
+    int left, top, width, height;
+};
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsReady();
+    void namesForScreenReaders();
+    void geometry_data();
+    void geometry();
+    void captionsFit_data();
+    void captionsFit();
+    void calculate_data();
+    void calculate();
+    void hostileInput_data();
+    void hostileInput();
+
+    void aboutContents();
+    void aboutIsModal();
+    void aboutCloses_data();
+    void aboutCloses();
+    void aboutReopensFresh();
+    void aboutLink_data();
+    void aboutLink();
+
+private:
+    template <typename W>
+    W *child(const char *name) const
+    {
+        W *widget = m_window->findChild<W *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void typeInto(const char *name, const QString &text);
+    void pasteInto(const char *name, const QString &text);
+    void clickCalculate() { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
+    frmF2 *openAbout(std::function<void(frmF2 *)> whileOpen);
+
+    std::unique_ptr<Form1> m_window;
+};
+
+void WindowsTest::initTestCase()
+{
+    runtime::installDesignFontSubstitutes();
+}
+
+void WindowsTest::init()
+{
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void WindowsTest::cleanup()
+{
+    QVERIFY2(!QApplication::activeModalWidget(), "a modal window was left open");
+    m_window.reset();
+    QCoreApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("window left open: ") + w->objectName()));
+}
+
+void WindowsTest::typeInto(const char *name, const QString &text)
+{
+    QWidget *widget = child<QWidget>(name);
+    QLineEdit *edit = qobject_cast<QLineEdit *>(widget);
+    if (!edit)
+        edit = qobject_cast<QComboBox *>(widget)->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowsTest::pasteInto(const char *name, const QString &text)
+{
+    auto *edit = child<QLineEdit>(name);
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+frmF2 *WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
+{
+    auto opened = std::make_shared<bool>(false);
+    onNextModal(m_window.get(), [opened, whileOpen](QWidget *modal) {
+        auto *about = qobject_cast<frmF2 *>(modal);
+        if (!about) {
+            qWarning("the modal window is not the About window");
+            modal->close();
+            return;
+        }
+        *opened = true;
+        watchdog(about);
+        whileOpen(about);
+        // Closed here too when a check inside failed and returned early.
+        about->close();
+    });
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    if (!*opened)
+        qWarning("the About window did not open");
+    return nullptr;
+}
+
+void WindowsTest::startsReady()
+{
+    const auto *weightUnit = child<QComboBox>("Combo1");
+    const auto *heightUnit = child<QComboBox>("Combo2");
+    QCOMPARE(weightUnit->currentText(), QStringLiteral("Kilograms"));
+    QCOMPARE(heightUnit->currentText(), QStringLiteral("Meters"));
+    QStringList weights, heights;
+    for (int i = 0; i < weightUnit->count(); ++i)
+        weights << weightUnit->itemText(i);
+    for (int i = 0; i < heightUnit->count(); ++i)
+        heights << heightUnit->itemText(i);
+    QCOMPARE(weights, QStringList({"Kilograms", "Pounds"}));
+    QCOMPARE(heights, QStringList({"Meters", "Feet", "Inches"}));
+
+    for (const char *box : {"Text1", "Text2", "Text3"})
+        QVERIFY(child<QLineEdit>(box)->text().isEmpty());
+    QCOMPARE(child<QLabel>("Label4")->text(), QStringLiteral("You are normal."));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tolvenar"));
+    QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+    for (const char *button : {"Command1", "Command2"}) {
+        QVERIFY(!child<QPushButton>(button)->isDefault());
+        QVERIFY(!child<QPushButton>(button)->autoDefault());
+    }
+
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"Text1", "Text2", "Combo1", "Combo2", "Text3", "Command1",
+                                 "Command2", "Text1"}));
+}
+
+void WindowsTest::namesForScreenReaders()
+{
+    QCOMPARE(accessibleName(child<QWidget>("Text1")), QStringLiteral("Weight"));
+    QCOMPARE(accessibleName(child<QWidget>("Text2")), QStringLiteral("Height"));
+    QCOMPARE(accessibleName(child<QWidget>("Text3")), QStringLiteral("Body Mass Index(BMI)"));
+    // On Linux, Qt gives a combo box's current text as its accessible name
+    // and the name set here as the widget's own, which AT-SPI reads.
+    QCOMPARE(child<QWidget>("Combo1")->accessibleName(), QStringLiteral("Weight unit"));
+    QCOMPARE(child<QWidget>("Combo2")->accessibleName(), QStringLiteral("Height unit"));
+    QCOMPARE(accessibleName(child<QWidget>("Command1")), QStringLiteral("Calculate"));
+}
+
+void WindowsTest::geometry_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("twips");
+
+    // Twips from the design; 15 to a pixel.
+    const DesignRow mainRows[] = {
+        {"Label1", 240, 240, 795, 255},    {"Text1", 1080, 180, 1515, 345},
+        {"Combo1", 2820, 240, 1335, 315},  {"Label2", 240, 780, 735, 315},
+        {"Text2", 1080, 720, 1515, 315},   {"Combo2", 2820, 720, 1335, 315},
+        {"Label3", 240, 1380, 2115, 315},  {"Text3", 2520, 1320, 1635, 315},
+        {"Label4", 240, 1920, 3975, 315},  {"Command1", 780, 2580, 1215, 375},
+        {"Command2", 2580, 2580, 1215, 375},
+    };
+    const DesignRow aboutRows[] = {
+        {"lblTitle", 120, 300, 4695, 360}, {"Label2", 3300, 780, 1095, 255},
+        {"Label1", 120, 1440, 2595, 255},  {"cmdOK", 3420, 1560, 1260, 345},
+        {"lblDisclaimer", 120, 1680, 3075, 195},
+    };
+    QTest::newRow("Form1 client area") << "Form1" << "Form1" << -1 << QRect(0, 0, 4515, 3165);
+    for (const DesignRow &r : mainRows)
+        QTest::newRow(r.name) << "Form1" << r.name << -1 << QRect(r.left, r.top, r.width, r.height);
+    QTest::newRow("frmF2 client area") << "frmF2" << "frmF2" << -1 << QRect(0, 0, 4920, 2055);
+    for (const DesignRow &r : aboutRows)
+        QTest::addRow("frmF2 %s", r.name) << "frmF2" << r.name << -1 << QRect(r.left, r.top, r.width, r.height);
+    // The separator's rules: white and 2 pixels wide, grey and 1 pixel wide.
+    QTest::newRow("Line1(0)") << "frmF2" << "Line1" << 0 << QRect(60, 1320, 4740, 30);
+    QTest::newRow("Line1(1)") << "frmF2" << "Line1" << 1 << QRect(90, 1320, 4710, 15);
+}
+
+void WindowsTest::geometry()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QRect, twips);
+
+    frmF2 about(m_window.get());
+    QWidget *top = window == QLatin1String("Form1") ? static_cast<QWidget *>(m_window.get()) : &about;
+    QWidget *widget = nullptr;
+    if (name == top->objectName()) {
+        widget = top;
+    } else {
+        for (QWidget *w : top->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly)) {
+            if (index < 0 || w->property("index").toInt() == index)
+                widget = w;
+        }
+    }
+    QVERIFY(widget);
+    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    if (widget == top)
+        QCOMPARE(widget->size(), pixels.size());
+    else
+        QCOMPARE(widget->geometry(), pixels);
+}
+
+void WindowsTest::captionsFit_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        QTest::addRow("Form1 %s", name) << "Form1" << name << "Liberation Sans";
+    QTest::newRow("frmF2 lblTitle") << "frmF2" << "lblTitle" << "Liberation Serif";
+    for (const char *name : {"Label2", "Label1", "lblDisclaimer"})
+        QTest::addRow("frmF2 %s", name) << "frmF2" << name << "Liberation Sans";
+}
+
+void WindowsTest::captionsFit()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+
+    frmF2 about(m_window.get());
+    QWidget *top = window == QLatin1String("Form1") ? static_cast<QWidget *>(m_window.get()) : &about;
+    auto *label = top->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(label);
+    // A face that fell back to something wider would clip the caption.
+    QCOMPARE(QFontInfo(label->font()).family(), family);
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
+    QVERIFY2(metrics.height() <= label->height(),
+             qPrintable(QStringLiteral("%1 px high for %2 px").arg(metrics.height()).arg(label->height())));
+}
+
+void WindowsTest::calculate_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weightUnit");  // typed into the list; empty: left as it is
+    QTest::addColumn<int>("heightSteps");     // Down presses in the height list
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("kilograms and meters") << "72" << "1.5" << "" << 0 << "32.000" << "You are obesity.";
+    QTest::newRow("pounds and feet chosen") << "100" << "5" << "Pounds" << 1 << "19.520" << "You are normal.";
+    QTest::newRow("typed pounds") << "144" << "12" << "pounds" << 2 << "703.000" << "You are obesity.";
+    QTest::newRow("typed with spaces and capitals") << "100" << "2" << "  POUNDS " << 0 << "11.340" << "You are severly underweight.";
+}
+
+void WindowsTest::calculate()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, weightUnit);
+    QFETCH(int, heightSteps);
+    QFETCH(QString, result);
+    QFETCH(QString, verdict);
+
+    typeInto("Text1", weight);
+    typeInto("Text2", height);
+    if (!weightUnit.isEmpty())
+        typeInto("Combo1", weightUnit);
+    auto *heightUnit = child<QComboBox>("Combo2");
+    heightUnit->setFocus();
+    for (int i = 0; i < heightSteps; ++i)
+        QTest::keyClick(heightUnit, Qt::Key_Down);
+
+    clickCalculate();
+    QCOMPARE(child<QLineEdit>("Text3")->text(), result);
+    QCOMPARE(child<QLabel>("Label4")->text(), verdict);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void WindowsTest::hostileInput_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weightUnit");
+    QTest::addColumn<QString>("message");  // the error reported, or empty
+    QTest::addColumn<QString>("result");   // else what Text3 shows
+    QTest::addColumn<QString>("verdict");
+
+    const QString notWeight = QStringLiteral("The weight must be a number.");
+    const QString notHeight = QStringLiteral("The height must be a number.");
+    const QString weightPositive = QStringLiteral("The weight must be greater than 0.");
+    const QString heightPositive = QStringLiteral("The height must be greater than 0.");
+    const QString tooLarge = QStringLiteral("The result is too large to calculate. Check the weight and the height.");
+    const QString kg = QStringLiteral("Kilograms");
+
+    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "";
+    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "";
+    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "";
+    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "";
+    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "";
+    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "";
+    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "";
+    QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "";
+    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "";
+    QTest::newRow("largest double") << "1.7976931348623157e308" << "1" << kg << ""
+                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity.";
+    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight.";
+    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight.";
+}
+
+void WindowsTest::hostileInput()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, weightUnit);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    QFETCH(QString, verdict);
+
+    // Something on show first, which an error must leave as it is.
+    typeInto("Text1", "81");
+    typeInto("Text2", "1.8");
+    clickCalculate();
+    const QString shownResult = child<QLineEdit>("Text3")->text();
+    const QString shownVerdict = child<QLabel>("Label4")->text();
+    QCOMPARE(shownVerdict, QStringLiteral("You are overweight."));
+
+    pasteInto("Text1", weight);
+    pasteInto("Text2", height);
+    typeInto("Combo1", weightUnit);
+    const auto seen = dismissNextModal(m_window.get());
+    clickCalculate();
+
+    if (message.isEmpty()) {
+        QTest::qWait(50);  // long enough for the watcher to see a box if there were one
+        QCOMPARE(seen->className, QString());
+        QCOMPARE(child<QLineEdit>("Text3")->text(), result);
+        QCOMPARE(child<QLabel>("Label4")->text(), verdict);
+    } else {
+        QCOMPARE(seen->className, QStringLiteral("QMessageBox"));
+        QCOMPARE(seen->title, QStringLiteral("Tolvenar"));
+        QCOMPARE(seen->icon, int(QMessageBox::Warning));
+        QCOMPARE(seen->text, message);
+        QCOMPARE(child<QLineEdit>("Text3")->text(), shownResult);
+        QCOMPARE(child<QLabel>("Label4")->text(), shownVerdict);
+    }
+}
+
+void WindowsTest::aboutContents()
+{
+    // Away from the screen's edge, which the About window, being wider,
+    // would otherwise be kept inside of.
+    m_window->move(200, 200);
+    openAbout([this](frmF2 *about) {
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Tolvenar"));
+        QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!about->windowIcon().pixmap(32, 32).isNull());
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(about->findChild<QLabel *>("lblTitle")->text(), QStringLiteral("Tolvenar"));
+        QCOMPARE(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Version 1.0"));
+        QCOMPARE(about->findChild<QLabel *>("Label1")->text(), QStringLiteral("www.tolvenar.example"));
+        QCOMPARE(about->findChild<QLabel *>("lblDisclaimer")->text(),
+                 QString::fromUtf8("Copyright \u00a9 2026 Tolvenar developers"));
+        auto *link = about->findChild<QLabel *>("Label1");
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->palette().color(link->foregroundRole()), about->palette().color(QPalette::Highlight));
+        auto *ok = about->findChild<QPushButton *>("cmdOK");
+        QCOMPARE(ok->text(), QStringLiteral("O K"));
+        QVERIFY(ok->isDefault());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
+        // Centred on the main window.
+        const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    });
+}
+
+void WindowsTest::aboutIsModal()
+{
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    openAbout([this](frmF2 *about) {
+        // Neither a click nor typing reaches the main window meanwhile.
+        const QWidget *calculate = child<QWidget>("Command1");
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                          calculate->mapTo(m_window.get(), calculate->rect().center()));
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_9);
+        QCoreApplication::processEvents();
+        QVERIFY(child<QLineEdit>("Text3")->text().isEmpty());
+        QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("72"));
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(about));
+        about->close();
+    });
+    QVERIFY(child<QLineEdit>("Text3")->text().isEmpty());
+}
+
+void WindowsTest::aboutCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void WindowsTest::aboutCloses()
+{
+    QFETCH(QString, how);
+    auto closedBy = std::make_shared<QString>();
+    openAbout([how, closedBy](frmF2 *about) {
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(about, Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(about, Qt::Key_Escape);
+        else
+            about->windowHandle()->close();
+        if (!about->isVisible())
+            *closedBy = how;
+    });
+    QCOMPARE(*closedBy, how);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void WindowsTest::aboutReopensFresh()
+{
+    openAbout([](frmF2 *about) {
+        about->findChild<QLabel *>("lblTitle")->setText(QStringLiteral("changed"));
+        about->findChild<QWidget *>("lblDisclaimer")->move(0, 0);
+        about->close();
+    });
+    auto title = std::make_shared<QString>();
+    auto place = std::make_shared<QPoint>();
+    openAbout([title, place](frmF2 *about) {
+        *title = about->findChild<QLabel *>("lblTitle")->text();
+        *place = about->findChild<QWidget *>("lblDisclaimer")->pos();
+        about->close();
+    });
+    QCOMPARE(*title, QStringLiteral("Tolvenar"));
+    QCOMPARE(*place, QPoint(8, 112));
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+void WindowsTest::aboutLink_data()
+{
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("handler takes it") << true;
+    QTest::newRow("nothing opens it") << false;
+}
+
+void WindowsTest::aboutLink()
+{
+    QFETCH(bool, handled);
+    UrlCatcher catcher;
+    if (handled)
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    auto stayedOpen = std::make_shared<bool>(false);
+    openAbout([stayedOpen](frmF2 *about) {
+        QTest::mouseClick(about->findChild<QLabel *>("Label1"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        *stayedOpen = about->isVisible() && QApplication::activeModalWidget() == about;
+        about->close();
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QVERIFY(*stayedOpen);
+    QCOMPARE(catcher.urls, handled ? QList<QUrl>{QUrl(QStringLiteral("http://www.tolvenar.example/"))} : QList<QUrl>{});
+}
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
