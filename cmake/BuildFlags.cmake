@@ -33,6 +33,8 @@ if(DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TOLVENAR_SANI
     # The optimisation level and debug info stay CMake's choice.
     list(FILTER _deb_CXXFLAGS EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map")
     target_compile_options(tolvenar_flags INTERFACE ${_deb_CPPFLAGS} ${_deb_CXXFLAGS})
+    # Newer Debian releases add stack clash protection to these defaults.
+    target_compile_options(tolvenar_flags INTERFACE -fstack-clash-protection)
     target_link_options(tolvenar_flags INTERFACE ${_deb_LDFLAGS})
     set(TOLVENAR_HARDENED ON)
 endif()
