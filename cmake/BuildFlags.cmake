@@ -17,6 +17,13 @@ if(TOLVENAR_SANITIZE)
     target_link_options(tolvenar_flags INTERFACE ${_san})
 endif()
 
+# Coverage for libFuzzer in the code it fuzzes; the fuzz target links the
+# fuzzer itself.
+add_library(tolvenar_fuzz_coverage INTERFACE)
+if(TOLVENAR_FUZZ)
+    target_compile_options(tolvenar_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # A release build on Debian gets the distribution's hardening flags, the same
 # ones a Debian package build would use (stack protector, _FORTIFY_SOURCE,
 # full RELRO; PIE is the compiler's default there).
