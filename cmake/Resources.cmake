@@ -1,9 +1,17 @@
-# The icon, embedded in a library through a Qt resource.
+# The icon's pixels as a generated header, made from the PNG at build time.
+add_executable(embed_icon ${PROJECT_SOURCE_DIR}/resources/embed_icon.cpp)
+target_link_libraries(embed_icon PRIVATE Qt6::Gui tolvenar_flags)
+
+# For the one target that shows the icon; the rule lives in its directory.
 function(tolvenar_add_icon_resource target)
-    qt_add_resources(${target} tolvenar_icons
-        PREFIX /icons
-        BASE ${PROJECT_SOURCE_DIR}/resources
-        FILES ${PROJECT_SOURCE_DIR}/resources/tolvenar.png)
+    set(header ${CMAKE_CURRENT_BINARY_DIR}/iconpixels.h)
+    add_custom_command(
+        OUTPUT ${header}
+        COMMAND $<TARGET_FILE:embed_icon> ${PROJECT_SOURCE_DIR}/resources/tolvenar.png ${header}
+        DEPENDS embed_icon ${PROJECT_SOURCE_DIR}/resources/tolvenar.png
+        COMMENT "Embedding the icon's pixels")
+    target_sources(${target} PRIVATE ${header})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # The Windows version record and file icon. The script is generated on every

@@ -3,8 +3,7 @@
 // design units; the calculation (src/calc) is plain code on top of it; the
 // two windows (src/windows) hold the controls and call the calculation.
 
-#include "appinfo.h"
-#include "runtime/fonts.h"
+#include "windows/application.h"
 #include "windows/main/form1.h"
 
 #include <QApplication>
@@ -12,10 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(appinfo::name));
-    QApplication::setApplicationVersion(QString::fromLatin1(appinfo::version));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(appinfo::id));
-    runtime::installDesignFontSubstitutes();
+    windows::prepareApplication();
 
     Form1 window;
     window.show();

@@ -1,5 +1,8 @@
-// The program file's resources: the Windows icon and version record, made
-// from the same picture and the same version as everything else.
+// The program's resources: the icon the windows show and the Windows icon
+// and version record, made from the same picture and the same version as
+// everything else.
+
+#include "windows/icon.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,23 +15,30 @@ class ResourcesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void windowsIcon();
+    void icons_data();
+    void icons();
     void versionRecord_data();
     void versionRecord();
 };
 
-void ResourcesTest::windowsIcon()
+void ResourcesTest::icons_data()
 {
-    QImageReader reader(QStringLiteral(TOLVENAR_ICO), "ico");
-    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
-    QCOMPARE(reader.imageCount(), 1);
-    const QImage ico = reader.read();
-    QCOMPARE(ico.size(), QSize(32, 32));
+    QTest::addColumn<QImage>("icon");
 
+    QImageReader ico(QStringLiteral(TOLVENAR_ICO), "ico");
+    QCOMPARE(ico.imageCount(), 1);
+    QTest::newRow("Windows icon file") << ico.read();
+    QTest::newRow("windows' icon") << windows::programIcon().pixmap(32, 32).toImage();
+}
+
+void ResourcesTest::icons()
+{
+    QFETCH(QImage, icon);
+    QCOMPARE(icon.size(), QSize(32, 32));
     const QImage png(QStringLiteral(TOLVENAR_PNG));
     QCOMPARE(png.size(), QSize(32, 32));
     // The same picture, but for rounding in the edge pixels' partial alpha.
-    const QImage a = ico.convertToFormat(QImage::Format_ARGB32);
+    const QImage a = icon.convertToFormat(QImage::Format_ARGB32);
     const QImage b = png.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
@@ -61,5 +71,5 @@ void ResourcesTest::versionRecord()
     QVERIFY2(script.contains(QRegularExpression(pattern)), qPrintable(pattern));
 }
 
-QTEST_GUILESS_MAIN(ResourcesTest)
+QTEST_MAIN(ResourcesTest)
 #include "tst_resources.moc"

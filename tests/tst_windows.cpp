@@ -1,4 +1,4 @@
-#include "runtime/fonts.h"
+#include "windows/application.h"
 #include "windows/about/frmf2.h"
 #include "windows/main/form1.h"
 
@@ -134,7 +134,7 @@ private:
 
 void WindowsTest::initTestCase()
 {
-    runtime::installDesignFontSubstitutes();
+    windows::prepareApplication();
 }
 
 void WindowsTest::init()

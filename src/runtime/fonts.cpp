@@ -18,6 +18,9 @@ QFont designFont(const DesignFont &font)
     result.setPointSizeF(font.pointSize);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setUnderline(font.underline);
+    // The design's captions are fixed texts that the face covers, so no
+    // fallback faces need looking up for them.
+    result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
 

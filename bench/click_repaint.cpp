@@ -1,0 +1,70 @@
+// Calculate, from the click to the repainted result, over many clicks on
+// the offscreen platform. The weight alternates, so every click changes what
+// is shown and has to repaint it. Prints the median and the 99th percentile.
+
+#include "windows/application.h"
+#include "windows/main/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    windows::prepareApplication();
+    Form1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *height = window.findChild<QLineEdit *>(QStringLiteral("Text2"));
+    auto *result = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
+    auto *calculate = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    height->setText(QStringLiteral("1.8"));
+    PaintCounter counter;
+    result->installEventFilter(&counter);
+
+    const int clicks = argc > 1 ? std::atoi(argv[1]) : 10000;
+    std::vector<double> micros;
+    micros.reserve(clicks);
+    QElapsedTimer timer;
+    for (int i = 0; i < clicks; ++i) {
+        weight->setText(i % 2 ? QStringLiteral("72") : QStringLiteral("95"));
+        QCoreApplication::processEvents();
+        const int before = counter.paints;
+        timer.start();
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        while (counter.paints == before)
+            QCoreApplication::processEvents();
+        micros.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("clicks=%d median_ms=%.4f p99_ms=%.4f\n", clicks, micros[micros.size() / 2] / 1000,
+                micros[micros.size() * 99 / 100] / 1000);
+    return 0;
+}
