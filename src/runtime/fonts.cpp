@@ -1,20 +1,41 @@
 #include "runtime/fonts.h"
 
+#include <cstring>
+
 namespace runtime {
 
-void installDesignFontSubstitutes()
+namespace {
+
+QString family(const char *design)
 {
+#ifndef Q_OS_WIN
     // Liberation Sans has Arial's metrics, Liberation Serif those of Times New
     // Roman; MS Sans Serif is close enough to Arial's widths that a caption
-    // sized for it fits in Liberation Sans too.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // sized for it fits in Liberation Sans too. Asking for the substitute by
+    // name spares a failed lookup, and its search through fallback faces, for
+    // every design font at start-up.
+    struct Substitute {
+        const char *design;
+        const char *metricCompatible;
+    };
+    static constexpr Substitute substitutes[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const Substitute &s : substitutes) {
+        if (std::strcmp(s.design, design) == 0)
+            return QString::fromLatin1(s.metricCompatible);
+    }
+#endif
+    return QString::fromLatin1(design);
 }
+
+} // namespace
 
 QFont designFont(const DesignFont &font)
 {
-    QFont result(QString::fromLatin1(font.family));
+    QFont result(family(font.family));
     result.setPointSizeF(font.pointSize);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setUnderline(font.underline);

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 namespace runtime {
 
-// Makes the faces the window designs name available on systems without them,
-// through metric-compatible substitutes, so no caption is clipped.
-void installDesignFontSubstitutes();
-
+// A font as a window design gives it: the face it names, its size in points.
 struct DesignFont {
     const char *family;
     double pointSize;
@@ -16,6 +12,9 @@ struct DesignFont {
     bool underline = false;
 };
 
+// The design font as a QFont. The faces the designs name are Windows' own;
+// elsewhere the font asks for a metric-compatible substitute, so no caption
+// is clipped.
 QFont designFont(const DesignFont &font);
 
 } // namespace runtime

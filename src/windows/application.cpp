@@ -1,7 +1,6 @@
 #include "windows/application.h"
 
 #include "appinfo.h"
-#include "runtime/fonts.h"
 
 #include <QApplication>
 
@@ -12,7 +11,6 @@ void prepareApplication()
     QApplication::setApplicationName(QString::fromLatin1(appinfo::name));
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appinfo::id));
-    runtime::installDesignFontSubstitutes();
 }
 
 } // namespace windows

@@ -3,7 +3,7 @@
 namespace windows {
 
 // What the program sets up once its QApplication exists and before its
-// first window: its identity for the desktop, and the design fonts.
+// first window: its identity for the desktop.
 void prepareApplication();
 
 } // namespace windows
