@@ -64,7 +64,7 @@ frmF2::frmF2(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmF2"));
-    setWindowTitle(QStringLiteral("About Tolvenar"));
+    setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(appinfo::name)));
     setWindowIcon(windows::programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(4920), twips(2055));

@@ -1,5 +1,6 @@
 #include "windows/main/form1.h"
 
+#include "appinfo.h"
 #include "runtime/errorreport.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
@@ -64,7 +65,7 @@ Form1::Form1(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tolvenar"));
+    setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(windows::programIcon());
     setFixedSize(runtime::twips(4515), runtime::twips(3165));
 
