@@ -2,8 +2,8 @@
 // the offscreen platform. The weight alternates, so every click changes what
 // is shown and has to repaint it. Prints the median and the 99th percentile.
 
+#include "shownwindow.h"
 #include "windows/application.h"
-#include "windows/main/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,15 +36,13 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     windows::prepareApplication();
-    Form1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    ShownWindow shown;
+    if (!shown.exposed)
         return 1;
-
-    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    auto *height = window.findChild<QLineEdit *>(QStringLiteral("Text2"));
-    auto *result = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
-    auto *calculate = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *weight = shown.control<QLineEdit>("Text1");
+    auto *height = shown.control<QLineEdit>("Text2");
+    auto *result = shown.control<QLineEdit>("Text3");
+    auto *calculate = shown.control<QPushButton>("Command1");
     height->setText(QStringLiteral("1.8"));
     PaintCounter counter;
     result->installEventFilter(&counter);

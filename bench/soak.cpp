@@ -4,8 +4,8 @@
 // current resident memory after 1,000 clicks and at the end; run it under
 // LeakSanitizer for leaks (bench/soak.sh does both).
 
+#include "shownwindow.h"
 #include "windows/application.h"
-#include "windows/main/form1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,15 +70,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     windows::prepareApplication();
     {
-        Form1 window;
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        ShownWindow shown;
+        if (!shown.exposed)
             return 1;
-        auto *weight = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
-        auto *height = window.findChild<QLineEdit *>(QStringLiteral("Text2"));
-        auto *weightUnit = window.findChild<QComboBox *>(QStringLiteral("Combo1"));
-        auto *calculate = window.findChild<QPushButton *>(QStringLiteral("Command1"));
-        auto *about = window.findChild<QPushButton *>(QStringLiteral("Command2"));
+        auto *weight = shown.control<QLineEdit>("Text1");
+        auto *height = shown.control<QLineEdit>("Text2");
+        auto *weightUnit = shown.control<QComboBox>("Combo1");
+        auto *calculate = shown.control<QPushButton>("Command1");
+        auto *about = shown.control<QPushButton>("Command2");
 
         const int clicks = 10000;
         int abouts = 0;

@@ -127,7 +127,7 @@ private:
     void typeInto(const char *name, const QString &text);
     void pasteInto(const char *name, const QString &text);
     void clickCalculate() { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
-    frmF2 *openAbout(std::function<void(frmF2 *)> whileOpen);
+    void openAbout(std::function<void(frmF2 *)> whileOpen);
 
     std::unique_ptr<Form1> m_window;
 };
@@ -172,7 +172,7 @@ void WindowsTest::pasteInto(const char *name, const QString &text)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-frmF2 *WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
+void WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
 {
     auto opened = std::make_shared<bool>(false);
     onNextModal(m_window.get(), [opened, whileOpen](QWidget *modal) {
@@ -189,9 +189,7 @@ frmF2 *WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
         about->close();
     });
     QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
-    if (!*opened)
-        qWarning("the About window did not open");
-    return nullptr;
+    QVERIFY2(*opened, "the About window did not open");
 }
 
 void WindowsTest::startsReady()
@@ -439,7 +437,7 @@ void WindowsTest::hostileInput()
     clickCalculate();
 
     if (message.isEmpty()) {
-        QTest::qWait(50);  // long enough for the watcher to see a box if there were one
+        // A box would have come up, and been seen, inside the click.
         QCOMPARE(seen->className, QString());
         QCOMPARE(child<QLineEdit>("Text3")->text(), result);
         QCOMPARE(child<QLabel>("Label4")->text(), verdict);

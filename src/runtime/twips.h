@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <QWidget>
 
 namespace runtime {
 
@@ -17,6 +19,15 @@ constexpr int twips(int value)
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// Names a control as its design does and puts it where the design has it.
+template <typename W>
+W *place(W *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
 }
 
 } // namespace runtime

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+using runtime::place;
 using runtime::twips;
 using runtime::twipsRect;
 
@@ -20,14 +21,6 @@ constexpr runtime::DesignFont windowFont{"Arial", 8.25};
 constexpr runtime::DesignFont titleFont{"Times New Roman", 15.75, true};
 constexpr runtime::DesignFont versionFont{"Arial", 9};
 constexpr runtime::DesignFont linkFont{"Arial", 8.25, false, true};
-
-template <typename W>
-W *place(W *widget, const char *name, const QRect &geometry)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 QLabel *caption(QLabel *label, const char *name, const QRect &geometry)
 {

@@ -12,20 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using runtime::place;
 using runtime::twipsRect;
 
 namespace {
 
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
-
-template <typename W>
-W *place(W *widget, const char *name, const QRect &geometry)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 QLabel *caption(QWidget *parent, const char *name, const char *text, const QRect &geometry,
                 const runtime::DesignFont &font = captionFont)
