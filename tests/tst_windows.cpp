@@ -234,10 +234,18 @@ void WindowsTest::namesForScreenReaders()
     QCOMPARE(accessibleName(child<QWidget>("Text1")), QStringLiteral("Weight"));
     QCOMPARE(accessibleName(child<QWidget>("Text2")), QStringLiteral("Height"));
     QCOMPARE(accessibleName(child<QWidget>("Text3")), QStringLiteral("Body Mass Index(BMI)"));
-    // On Linux, Qt gives a combo box's current text as its accessible name
-    // and the name set here as the widget's own, which AT-SPI reads.
-    QCOMPARE(child<QWidget>("Combo1")->accessibleName(), QStringLiteral("Weight unit"));
-    QCOMPARE(child<QWidget>("Combo2")->accessibleName(), QStringLiteral("Height unit"));
+    // On Linux, Qt gives a combo box's current text as its accessible name;
+    // what names the list there is its description and its text box's name.
+    const std::pair<const char *, const char *> lists[] = {{"Combo1", "Weight unit"},
+                                                           {"Combo2", "Height unit"}};
+    for (const auto &[name, expected] : lists) {
+        auto *list = child<QComboBox>(name);
+        QCOMPARE(list->accessibleName(), QLatin1String(expected));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), QLatin1String(expected));
+        QCOMPARE(accessibleName(list->lineEdit()), QLatin1String(expected));
+    }
     QCOMPARE(accessibleName(child<QWidget>("Command1")), QStringLiteral("Calculate"));
 }
 

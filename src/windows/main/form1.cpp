@@ -36,7 +36,11 @@ QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleNam
     list->setEditable(true);
     // What the user types picks an entry or nothing; it never becomes one.
     list->setInsertPolicy(QComboBox::NoInsert);
+    // Qt on Linux gives a combo box's current text as its accessible name, so
+    // the name is also its description and its text box's name there.
     list->setAccessibleName(QLatin1String(accessibleName));
+    list->setAccessibleDescription(QLatin1String(accessibleName));
+    list->lineEdit()->setAccessibleName(QLatin1String(accessibleName));
     for (const char *unit : units)
         list->addItem(QLatin1String(unit));
     list->setCurrentIndex(0);
