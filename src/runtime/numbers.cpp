@@ -6,8 +6,9 @@ namespace runtime {
 
 std::optional<double> toNumber(const QString &text, const QLocale &locale)
 {
-    // The fallback takes "1.5" on a German desktop, but not "1,5.3" or
-    // "1,000" anywhere: without group separators a comma there is a typo.
+    // The fallback takes "1.5" on a German desktop. It takes no group
+    // separators, so a text the locale rejects, such as "1,5.3" on an
+    // English one, does not sneak through it.
     static const QLocale dotDecimal = [] {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
