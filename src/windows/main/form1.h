@@ -17,7 +17,6 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    const calc::BmiState &state() const { return m_state; }
 
 private:
     void calculate();
