@@ -17,7 +17,6 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-
 private:
     void calculate();
     void showAbout();
