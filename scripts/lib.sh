@@ -2,7 +2,7 @@
 
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
-test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file)
+test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
 
 need_packages() {
     local missing=() package

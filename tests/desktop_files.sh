@@ -38,7 +38,10 @@ package)
                 usr/share/applications/"$id".desktop \
                 usr/share/metainfo/"$id".metainfo.xml \
                 usr/share/icons/hicolor/32x32/apps/"$id".png \
-                usr/share/icons/hicolor/scalable/apps/"$id".svg; do
+                usr/share/icons/hicolor/scalable/apps/"$id".svg \
+                usr/share/man/man1/"$exe".1.gz \
+                usr/share/doc/"$exe"/copyright \
+                usr/share/doc/"$exe"/changelog.gz; do
         [ -f "$scratch/root/$file" ] || { echo "missing from the package: /$file"; status=1; }
     done
     [ -x "$scratch/root/usr/bin/$exe" ] || { echo "/usr/bin/$exe is not executable"; status=1; }
@@ -51,6 +54,16 @@ package)
         grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; status=1; }
     done
     [ "$(dpkg-deb -f "$deb" Package)" = "$exe" ] || { echo "wrong package name"; status=1; }
+    [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || { echo "Recommends lacks xdg-utils"; status=1; }
+    if command -v lintian >/dev/null; then
+        lint=0
+        findings=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) || lint=$?
+        # Its note that it runs as root is no finding.
+        grep -v 'running with root privileges' <<<"$findings" || true
+        [ "$lint" -eq 0 ] || { echo "lintian found errors or warnings"; status=1; }
+    else
+        echo "SKIP (part): lintian is not installed"
+    fi
     exit $status
     ;;
 hardening)
