@@ -26,9 +26,11 @@ endif()
 
 # A release build on Debian gets the distribution's hardening flags, the same
 # ones a Debian package build would use (stack protector, _FORTIFY_SOURCE,
-# full RELRO; PIE is the compiler's default there).
+# full RELRO; PIE is the compiler's default there). They are for Linux
+# targets only: MinGW's linker, for one, knows no -z options.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TOLVENAR_SANITIZE)
+if(DPKG_BUILDFLAGS AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_BUILD_TYPE STREQUAL "Release"
+   AND NOT TOLVENAR_SANITIZE)
     foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -7,7 +7,8 @@ function(tolvenar_add_icon_resource target)
     set(header ${CMAKE_CURRENT_BINARY_DIR}/iconpixels.h)
     add_custom_command(
         OUTPUT ${header}
-        COMMAND $<TARGET_FILE:embed_icon> ${PROJECT_SOURCE_DIR}/resources/tolvenar.png ${header}
+        # Named bare, so that a cross build runs it through its emulator.
+        COMMAND embed_icon ${PROJECT_SOURCE_DIR}/resources/tolvenar.png ${header}
         DEPENDS embed_icon ${PROJECT_SOURCE_DIR}/resources/tolvenar.png
         COMMENT "Embedding the icon's pixels")
     target_sources(${target} PRIVATE ${header})

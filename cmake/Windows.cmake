@@ -1,0 +1,41 @@
+# The Windows build, cross-built here with MinGW-w64: what it runs under Wine
+# (the build-time tools and the tests) and what it ships.
+
+# The compiler's runtime DLLs, which the program and Qt both need.
+set(TOLVENAR_MINGW_RUNTIME)
+foreach(_dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
+                    OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+        message(FATAL_ERROR "The MinGW runtime ${_dll} is not where the compiler says")
+    endif()
+    list(APPEND TOLVENAR_MINGW_RUNTIME ${_path})
+endforeach()
+
+get_target_property(_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(TOLVENAR_QT_BIN_DIR ${_qtcore} DIRECTORY)
+get_filename_component(TOLVENAR_QT_PLUGIN_DIR ${TOLVENAR_QT_BIN_DIR}/../plugins ABSOLUTE)
+
+# A Unix path as Wine's Z: drive names it.
+function(tolvenar_wine_path out path)
+    string(REPLACE "/" "\\" _path "Z:${path}")
+    set(${out} "${_path}" PARENT_SCOPE)
+endfunction()
+
+# The compiler's DLLs get a folder of their own: the one they sit in also
+# holds 32-bit builds of libraries that Wine's own 64-bit DLLs would pick up.
+set(TOLVENAR_MINGW_RUNTIME_DIR ${PROJECT_BINARY_DIR}/mingw-runtime)
+file(COPY ${TOLVENAR_MINGW_RUNTIME} DESTINATION ${TOLVENAR_MINGW_RUNTIME_DIR})
+set(_winepath)
+foreach(_dir ${TOLVENAR_QT_BIN_DIR} ${TOLVENAR_MINGW_RUNTIME_DIR})
+    tolvenar_wine_path(_wdir ${_dir})
+    list(APPEND _winepath "${_wdir}")
+endforeach()
+list(JOIN _winepath ";" TOLVENAR_WINEPATH)
+set(TOLVENAR_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-run
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE
+               @ONLY)
+# Every program of ours that the build or a test runs goes through it.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
