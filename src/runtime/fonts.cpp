@@ -1,5 +1,7 @@
 #include "runtime/fonts.h"
 
+#include "runtime/platform.h"
+
 #include <cstring>
 
 namespace runtime {
@@ -8,12 +10,9 @@ namespace {
 
 QString family(const char *design)
 {
-#ifndef Q_OS_WIN
     // Liberation Sans has Arial's metrics, Liberation Serif those of Times New
     // Roman; MS Sans Serif is close enough to Arial's widths that a caption
-    // sized for it fits in Liberation Sans too. Asking for the substitute by
-    // name spares a failed lookup, and its search through fallback faces, for
-    // every design font at start-up.
+    // sized for it fits in Liberation Sans too.
     struct Substitute {
         const char *design;
         const char *metricCompatible;
@@ -25,9 +24,8 @@ QString family(const char *design)
     };
     for (const Substitute &s : substitutes) {
         if (std::strcmp(s.design, design) == 0)
-            return QString::fromLatin1(s.metricCompatible);
+            return platform::fontFamily(s.design, s.metricCompatible);
     }
-#endif
     return QString::fromLatin1(design);
 }
 

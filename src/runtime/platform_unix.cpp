@@ -1,0 +1,24 @@
+#include "runtime/platform.h"
+
+#include <cstdio>
+
+namespace runtime::platform {
+
+QString fontFamily(const char *, const char *metricCompatible)
+{
+    // Asking for the substitute by name spares a failed lookup, and its
+    // search through fallback faces, for every design font at start-up. A
+    // machine with the Windows faces installed still gets the substitute,
+    // which has the same metrics.
+    return QString::fromLatin1(metricCompatible);
+}
+
+void tellUser(const QString &text, bool refusal)
+{
+    std::FILE *stream = refusal ? stderr : stdout;
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+} // namespace runtime::platform

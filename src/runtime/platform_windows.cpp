@@ -1,0 +1,34 @@
+#include "runtime/platform.h"
+
+#include "appinfo.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+
+namespace runtime::platform {
+
+QString fontFamily(const char *design, const char *metricCompatible)
+{
+    // Windows has the design's faces. A font database without them (the
+    // offscreen platform's, or a machine stripped of them) takes the
+    // metric-compatible face instead of whatever comes first.
+    const QString family = QString::fromLatin1(design);
+    QFont::insertSubstitution(family, QString::fromLatin1(metricCompatible));
+    return family;
+}
+
+void tellUser(const QString &text, bool refusal)
+{
+    // A GUI program has no console here: the answer goes in a message box,
+    // with an application made for it alone.
+    int argc = 1;
+    char name[] = "tolvenar";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace runtime::platform

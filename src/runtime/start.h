@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QApplication;
+
+namespace runtime {
+
+// What the command line asks for: the text to tell the user and the exit
+// status, or nothing when the program is to start its window.
+struct CommandLineAnswer {
+    int status;
+    QString text;
+    bool refusal;  // a refused argument, told on the standard error
+};
+
+// The program takes --help and --version, and refuses everything else,
+// Qt's own options included. `arguments` starts with the program's name.
+std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments);
+
+// The application object, given the program's name alone so that none of
+// Qt's own options take effect. Where no display can be reached it says so
+// on the standard error and ends the program with status 1.
+std::unique_ptr<QApplication> startApplication(char *programName);
+
+} // namespace runtime
