@@ -65,11 +65,17 @@ void CalcTest::calculate_data()
     QTest::newRow("tiny weight rounds to 0.000") << "en_US" << "1e-300" << "1" << int(Kilograms) << int(Meters) << 1e-300 << "0.000" << severe;
 
     QTest::newRow("spaces around the numbers") << "en_US" << "  72 " << "\t1.5 " << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
-    QTest::newRow("English grouping read and shown") << "en_US" << "2,250" << "1.5" << int(Kilograms) << int(Meters) << 1000.0 << "1,000.000" << obesity;
+    QTest::newRow("English grouping shown") << "en_US" << "2250" << "1.5" << int(Kilograms) << int(Meters) << 1000.0 << "1,000.000" << obesity;
     QTest::newRow("exponent") << "en_US" << "7.2e1" << "1.5" << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
     QTest::newRow("German comma") << "de_DE" << "72" << "1,5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
     QTest::newRow("German falls back to a dot") << "de_DE" << "72" << "1.5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
-    QTest::newRow("German grouping read and shown") << "de_DE" << "2.250" << "1,5" << int(Kilograms) << int(Meters) << 1000.0 << "1.000,000" << obesity;
+    QTest::newRow("German grouping shown") << "de_DE" << "2250" << "1,5" << int(Kilograms) << int(Meters) << 1000.0 << "1.000,000" << obesity;
+    QTest::newRow("German height 1.500 is 1.5") << "de_DE" << "72" << "1.500" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
+    QTest::newRow("German weight 72.000 is 72") << "de_DE" << "72.000" << "1,5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
+    QTest::newRow("pasted direction marks") << "en_US" << "\u200E72\u200F" << "\uFEFF1.5" << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
+    QTest::newRow("pasted zero-width space and word joiner") << "de_DE" << "7\u200B2" << "1\u2060,5" << int(Kilograms) << int(Meters) << 32.0 << "32,000" << obesity;
+    QTest::newRow("full-width digits") << "en_US" << "\uFF17\uFF12" << "\uFF11\uFF0E\uFF15" << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
+    QTest::newRow("Arabic-Indic digits on an Arabic desktop") << "ar_EG" << "\u0667\u0662" << "\u0661\u066B\u0665" << int(Kilograms) << int(Meters) << 32.0 << QLocale(QStringLiteral("ar_EG")).toString(32.0, 'f', 3) << obesity;
     QTest::newRow("German shows 25,000 but is normal") << "de_DE" << "24,9996" << "1" << int(Kilograms) << int(Meters) << 24.9996 << "25,000" << normal;
 }
 
@@ -108,6 +114,9 @@ void CalcTest::rejects_data()
     QTest::newRow("letters") << "abc" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
     QTest::newRow("unit suffix") << "72kg" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
     QTest::newRow("comma then dot") << "72" << "1,5.3" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
+    QTest::newRow("English grouping not read") << "2,250" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
+    QTest::newRow("English height 1,750 is no number") << "72" << "1,750" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
+    QTest::newRow("superscript two is not a digit") << "72" << "1.5\u00B2" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
     QTest::newRow("nan") << "nan" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
     QTest::newRow("inf") << "72" << "inf" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
     QTest::newRow("beyond a double") << "1e999" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";

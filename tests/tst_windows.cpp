@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -85,6 +87,31 @@ struct DesignRow {
     int left, top, width, height;
 };
 
+// The face a design font comes out in: the design's own on Windows, which
+// has it; elsewhere, and in a font database without it (the offscreen
+// platform's on Windows), the metric-compatible face.
+QString expectedFamily(const char *design, const char *metricCompatible)
+{
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QLatin1String(design);
+#else
+    Q_UNUSED(design);
+#endif
+    return QLatin1String(metricCompatible);
+}
+
+// The contrast ratio of two colours, as WCAG 2 defines it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class WindowsTest : public QObject
@@ -102,12 +129,18 @@ private slots:
     void geometry();
     void captionsFit_data();
     void captionsFit();
+    void fontsIgnoreTheDesktop_data();
+    void fontsIgnoreTheDesktop();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
     void calculate_data();
     void calculate();
     void hostileInput_data();
     void hostileInput();
 
     void aboutContents();
+    void aboutReadsInDarkSchemes_data();
+    void aboutReadsInDarkSchemes();
     void aboutIsModal();
     void aboutCloses_data();
     void aboutCloses();
@@ -128,6 +161,7 @@ private:
     void pasteInto(const char *name, const QString &text);
     void clickCalculate() { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
     void openAbout(std::function<void(frmF2 *)> whileOpen);
+    void inWindow(const QString &window, std::function<void(QWidget *)> check);
 
     std::unique_ptr<Form1> m_window;
 };
@@ -161,7 +195,14 @@ void WindowsTest::typeInto(const char *name, const QString &text)
         edit = qobject_cast<QComboBox *>(widget)->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // Key by key; a character with no key of its own comes as text, the
+    // way an input method sends it.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void WindowsTest::pasteInto(const char *name, const QString &text)
@@ -190,6 +231,15 @@ void WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
     });
     QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY2(*opened, "the About window did not open");
+}
+
+// Runs `check` on the main window, or on the About window while it is open.
+void WindowsTest::inWindow(const QString &window, std::function<void(QWidget *)> check)
+{
+    if (window == QLatin1String("Form1"))
+        check(m_window.get());
+    else
+        openAbout([check](frmF2 *about) { check(about); });
 }
 
 void WindowsTest::startsReady()
@@ -288,23 +338,23 @@ void WindowsTest::geometry()
     QFETCH(int, index);
     QFETCH(QRect, twips);
 
-    frmF2 about(m_window.get());
-    QWidget *top = window == QLatin1String("Form1") ? static_cast<QWidget *>(m_window.get()) : &about;
-    QWidget *widget = nullptr;
-    if (name == top->objectName()) {
-        widget = top;
-    } else {
-        for (QWidget *w : top->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly)) {
-            if (index < 0 || w->property("index").toInt() == index)
-                widget = w;
+    inWindow(window, [&](QWidget *top) {
+        QWidget *widget = nullptr;
+        if (name == top->objectName()) {
+            widget = top;
+        } else {
+            for (QWidget *w : top->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly)) {
+                if (index < 0 || w->property("index").toInt() == index)
+                    widget = w;
+            }
         }
-    }
-    QVERIFY(widget);
-    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    if (widget == top)
-        QCOMPARE(widget->size(), pixels.size());
-    else
-        QCOMPARE(widget->geometry(), pixels);
+        QVERIFY(widget);
+        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        if (widget == top)
+            QCOMPARE(widget->size(), pixels.size());
+        else
+            QCOMPARE(widget->geometry(), pixels);
+    });
 }
 
 void WindowsTest::captionsFit_data()
@@ -313,11 +363,12 @@ void WindowsTest::captionsFit_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
 
+    const QString sans = expectedFamily("MS Sans Serif", "Liberation Sans");
     for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
-        QTest::addRow("Form1 %s", name) << "Form1" << name << "Liberation Sans";
-    QTest::newRow("frmF2 lblTitle") << "frmF2" << "lblTitle" << "Liberation Serif";
+        QTest::addRow("Form1 %s", name) << "Form1" << name << sans;
+    QTest::newRow("frmF2 lblTitle") << "frmF2" << "lblTitle" << expectedFamily("Times New Roman", "Liberation Serif");
     for (const char *name : {"Label2", "Label1", "lblDisclaimer"})
-        QTest::addRow("frmF2 %s", name) << "frmF2" << name << "Liberation Sans";
+        QTest::addRow("frmF2 %s", name) << "frmF2" << name << expectedFamily("Arial", "Liberation Sans");
 }
 
 void WindowsTest::captionsFit()
@@ -326,19 +377,105 @@ void WindowsTest::captionsFit()
     QFETCH(QString, name);
     QFETCH(QString, family);
 
-    frmF2 about(m_window.get());
-    QWidget *top = window == QLatin1String("Form1") ? static_cast<QWidget *>(m_window.get()) : &about;
-    auto *label = top->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
-    QVERIFY(label);
-    // A face that fell back to something wider would clip the caption.
-    QCOMPARE(QFontInfo(label->font()).family(), family);
-    const QFontMetrics metrics(label->font());
-    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
-             qPrintable(QStringLiteral("%1 px for %2 px").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
-    QVERIFY2(metrics.height() <= label->height(),
-             qPrintable(QStringLiteral("%1 px high for %2 px").arg(metrics.height()).arg(label->height())));
+    inWindow(window, [&](QWidget *top) {
+        auto *label = top->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(label);
+        // A face that fell back to something wider would clip the caption.
+        QCOMPARE(QFontInfo(label->font()).family(), family);
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
+        QVERIFY2(metrics.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 px high for %2 px").arg(metrics.height()).arg(label->height())));
+    });
 }
 
+void WindowsTest::fontsIgnoreTheDesktop_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+
+    // The controls without a font of their own take their window's.
+    const QString sans = expectedFamily("MS Sans Serif", "Liberation Sans");
+    for (const char *name : {"Text1", "Text2", "Combo1", "Combo2", "Text3", "Command1", "Command2"})
+        QTest::addRow("Form1 %s", name) << "Form1" << name << sans << 8.25;
+    QTest::newRow("Form1 Label1") << "Form1" << "Label1" << sans << 9.75;
+    QTest::newRow("Form1 Label4") << "Form1" << "Label4" << sans << 12.0;
+    const QString arial = expectedFamily("Arial", "Liberation Sans");
+    QTest::newRow("frmF2 cmdOK") << "frmF2" << "cmdOK" << arial << 8.25;
+    QTest::newRow("frmF2 lblDisclaimer") << "frmF2" << "lblDisclaimer" << arial << 8.25;
+}
+
+void WindowsTest::fontsIgnoreTheDesktop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+
+    // A desktop with a large monospace font, set before the windows exist.
+    const QFont desktop = QApplication::font();
+    QFont large(QStringLiteral("Liberation Mono"), 14);
+    QApplication::setFont(large);
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    inWindow(window, [&](QWidget *top) {
+        auto *control = top->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        const QFontInfo shown(control->font());
+        QCOMPARE(shown.family(), family);
+        QCOMPARE(control->font().pointSizeF(), points);
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            QCOMPARE(QFontInfo(list->lineEdit()->font()).family(), family);
+    });
+    QApplication::setFont(desktop);
+}
+
+void WindowsTest::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");  // "calculates", "opens About" or "nothing"
+
+    QTest::newRow("Return on Calculate") << "Command1" << int(Qt::Key_Return) << "calculates";
+    QTest::newRow("keypad Enter on Calculate") << "Command1" << int(Qt::Key_Enter) << "calculates";
+    QTest::newRow("Return on About") << "Command2" << int(Qt::Key_Return) << "opens About";
+    QTest::newRow("keypad Enter on About") << "Command2" << int(Qt::Key_Enter) << "opens About";
+    for (const char *box : {"Text1", "Text2", "Combo1", "Combo2", "Text3"})
+        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << "nothing";
+}
+
+void WindowsTest::returnPressesFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    QWidget *target = child<QWidget>(qPrintable(focus));
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    auto opened = std::make_shared<bool>(false);
+    onNextModal(m_window.get(), [opened](QWidget *modal) {
+        *opened = qobject_cast<frmF2 *>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
+    if (effect == QLatin1String("opens About")) {
+        QVERIFY(*opened);
+    } else {
+        // Nothing modal may have come up; give the watcher time to see one.
+        QTest::qWait(50);
+        QVERIFY(!*opened);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+}
 void WindowsTest::calculate_data()
 {
     QTest::addColumn<QString>("weight");
@@ -352,6 +489,8 @@ void WindowsTest::calculate_data()
     QTest::newRow("pounds and feet chosen") << "100" << "5" << "Pounds" << 1 << "19.520" << "You are normal.";
     QTest::newRow("typed pounds") << "144" << "12" << "pounds" << 2 << "703.000" << "You are obesity.";
     QTest::newRow("typed with spaces and capitals") << "100" << "2" << "  POUNDS " << 0 << "11.340" << "You are severly underweight.";
+    QTest::newRow("typed with a direction mark") << "100" << "2" << "\u200EPounds" << 0 << "11.340" << "You are severly underweight.";
+    QTest::newRow("a result wider than its box") << "1e12" << "1" << "" << 0 << "1,000,000,000,000.000" << "You are obesity.";
 }
 
 void WindowsTest::calculate()
@@ -374,6 +513,8 @@ void WindowsTest::calculate()
 
     clickCalculate();
     QCOMPARE(child<QLineEdit>("Text3")->text(), result);
+    // Shown from its start, so a long one does not show only its tail.
+    QCOMPARE(child<QLineEdit>("Text3")->cursorPosition(), 0);
     QCOMPARE(child<QLabel>("Label4")->text(), verdict);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -386,6 +527,7 @@ void WindowsTest::hostileInput_data()
     QTest::addColumn<QString>("message");  // the error reported, or empty
     QTest::addColumn<QString>("result");   // else what Text3 shows
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("focus");    // where an error puts the user
 
     const QString notWeight = QStringLiteral("The weight must be a number.");
     const QString notHeight = QStringLiteral("The height must be a number.");
@@ -394,31 +536,31 @@ void WindowsTest::hostileInput_data()
     const QString tooLarge = QStringLiteral("The result is too large to calculate. Check the weight and the height.");
     const QString kg = QStringLiteral("Kilograms");
 
-    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "";
-    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "";
-    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "";
-    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "";
-    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "";
-    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "";
-    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "";
-    QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "";
-    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "";
+    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
+    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "" << "Text1";
+    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "" << "Text2";
+    QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "" << "Combo1";
+    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "" << "Text1";
     QTest::newRow("largest double") << "1.7976931348623157e308" << "1" << kg << ""
-                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity.";
-    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight.";
-    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight.";
+                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity." << "";
+    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight." << "";
+    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight." << "";
 }
 
 void WindowsTest::hostileInput()
@@ -429,6 +571,7 @@ void WindowsTest::hostileInput()
     QFETCH(QString, message);
     QFETCH(QString, result);
     QFETCH(QString, verdict);
+    QFETCH(QString, focus);
 
     // Something on show first, which an error must leave as it is.
     typeInto("Text1", "81");
@@ -456,6 +599,12 @@ void WindowsTest::hostileInput()
         QCOMPARE(seen->text, message);
         QCOMPARE(child<QLineEdit>("Text3")->text(), shownResult);
         QCOMPARE(child<QLabel>("Label4")->text(), shownVerdict);
+        // Back in the input the message is about, ready to be typed over.
+        QWidget *control = child<QWidget>(qPrintable(focus));
+        auto *list = qobject_cast<QComboBox *>(control);
+        QLineEdit *edit = list ? list->lineEdit() : qobject_cast<QLineEdit *>(control);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), edit->text());
     }
 }
 
@@ -486,6 +635,46 @@ void WindowsTest::aboutContents()
         const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     });
+}
+
+void WindowsTest::aboutReadsInDarkSchemes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("text");        // the role the text is drawn in
+    QTest::addColumn<int>("background");  // the role behind it
+
+    for (const char *label : {"lblTitle", "Label2", "Label1", "lblDisclaimer"})
+        QTest::addRow("%s", label) << label << -1 << int(QPalette::Window);
+    QTest::newRow("cmdOK") << "cmdOK" << int(QPalette::ButtonText) << int(QPalette::Button);
+}
+
+void WindowsTest::aboutReadsInDarkSchemes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, text);
+    QFETCH(int, background);
+
+    // A dark scheme, with a highlight colour meant for light text on it.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    QApplication::setPalette(dark);
+    openAbout([&](frmF2 *about) {
+        auto *control = about->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        const QPalette::ColorRole fore = text < 0 ? control->foregroundRole() : QPalette::ColorRole(text);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor ink = control->palette().color(group, fore);
+            const QColor paper = control->palette().color(group, QPalette::ColorRole(background));
+            QVERIFY2(contrast(ink, paper) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), paper.name()).arg(contrast(ink, paper))));
+        }
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+    });
+    QApplication::setPalette(desktop);
 }
 
 void WindowsTest::aboutIsModal()
@@ -538,20 +727,34 @@ void WindowsTest::aboutCloses()
 
 void WindowsTest::aboutReopensFresh()
 {
-    openAbout([](frmF2 *about) {
+    auto first = std::make_shared<frmF2 *>(nullptr);
+    openAbout([first](frmF2 *about) {
+        *first = about;
         about->findChild<QLabel *>("lblTitle")->setText(QStringLiteral("changed"));
         about->findChild<QWidget *>("lblDisclaimer")->move(0, 0);
+        about->findChild<QWidget *>("Label1")->setFocus();
         about->close();
     });
+    auto second = std::make_shared<frmF2 *>(nullptr);
     auto title = std::make_shared<QString>();
     auto place = std::make_shared<QPoint>();
-    openAbout([title, place](frmF2 *about) {
+    auto focus = std::make_shared<QString>();
+    auto controls = std::make_shared<int>(0);
+    openAbout([=](frmF2 *about) {
+        *second = about;
         *title = about->findChild<QLabel *>("lblTitle")->text();
         *place = about->findChild<QWidget *>("lblDisclaimer")->pos();
+        QTRY_VERIFY(QApplication::focusWidget());
+        *focus = QApplication::focusWidget()->objectName();
+        *controls = int(about->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
         about->close();
     });
+    // The same window object, with its controls as the design has them.
+    QCOMPARE(*second, *first);
     QCOMPARE(*title, QStringLiteral("Tolvenar"));
     QCOMPARE(*place, QPoint(8, 112));
+    QCOMPARE(*focus, QStringLiteral("cmdOK"));
+    QCOMPARE(*controls, 7);
 }
 
 class UrlCatcher : public QObject

@@ -44,12 +44,34 @@ constexpr std::array<Verdict, 4> verdicts{{
 }};
 constexpr const char *aboveAll = "You are obesity.";
 
-runtime::RuntimeError error(runtime::ErrorKind kind, const char *message)
+runtime::RuntimeError error(runtime::ErrorKind kind, runtime::ErrorInput input, const char *message)
 {
-    return {kind, QString::fromLatin1(message)};
+    return {kind, QString::fromLatin1(message), input};
 }
 
 } // namespace
+
+const QStringList &weightUnitNames()
+{
+    static const QStringList names{QStringLiteral("Kilograms"), QStringLiteral("Pounds")};
+    return names;
+}
+
+const QStringList &heightUnitNames()
+{
+    static const QStringList names{QStringLiteral("Meters"), QStringLiteral("Feet"), QStringLiteral("Inches")};
+    return names;
+}
+
+int unitCode(const QString &text, const QStringList &names)
+{
+    const QString typed = runtime::typedText(text);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (typed.compare(names.at(i), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
 
 QString verdict(double bmi)
 {
@@ -65,35 +87,36 @@ runtime::Expected<BmiResult> calculate(BmiState &state,
                                        int weightUnit, int heightUnit,
                                        const QLocale &locale)
 {
+    using runtime::ErrorInput;
     using runtime::ErrorKind;
 
     const auto weight = runtime::toNumber(weightText, locale);
     if (!weight)
-        return error(ErrorKind::NotANumber, "The weight must be a number.");
+        return error(ErrorKind::NotANumber, ErrorInput::Weight, "The weight must be a number.");
     state.weight = *weight;
 
     const auto height = runtime::toNumber(heightText, locale);
     if (!height)
-        return error(ErrorKind::NotANumber, "The height must be a number.");
+        return error(ErrorKind::NotANumber, ErrorInput::Height, "The height must be a number.");
     state.height = *height;
 
     // An index of 0 or below says nothing about a person, and a height of 0
     // would divide by zero.
     if (!(state.weight > 0))
-        return error(ErrorKind::OutOfRange, "The weight must be greater than 0.");
+        return error(ErrorKind::OutOfRange, ErrorInput::Weight, "The weight must be greater than 0.");
     if (!(state.height > 0))
-        return error(ErrorKind::OutOfRange, "The height must be greater than 0.");
+        return error(ErrorKind::OutOfRange, ErrorInput::Height, "The height must be greater than 0.");
 
     // A unit that is not in the list has no factor; computing with an older
     // one would give a wrong index.
     if (weightUnit != Kilograms && weightUnit != Pounds)
-        return error(ErrorKind::NoSelection, "Choose a weight unit from the list.");
+        return error(ErrorKind::NoSelection, ErrorInput::WeightUnit, "Choose a weight unit from the list.");
     const auto &factors = unitFactors();
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return row.weightUnit == weightUnit && row.heightUnit == heightUnit;
     });
     if (pair == factors.end())
-        return error(ErrorKind::NoSelection, "Choose a height unit from the list.");
+        return error(ErrorKind::NoSelection, ErrorInput::HeightUnit, "Choose a height unit from the list.");
     state.unitFactor = pair->factor;
 
     // Both quotients and the product stay in long double, so a quotient

@@ -4,12 +4,22 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace calc {
 
 // Unit codes: the positions of the entries in the main window's unit lists.
 enum WeightUnit { Kilograms = 0, Pounds = 1 };
 enum HeightUnit { Meters = 0, Feet = 1, Inches = 2 };
+
+// The entries of the two lists, in the order of their codes.
+const QStringList &weightUnitNames();
+const QStringList &heightUnitNames();
+
+// The code of the entry that a list's text names, ignoring case, spaces
+// around it and invisible format marks, so a typed "pounds" is Pounds; -1
+// for a text that names none.
+int unitCode(const QString &text, const QStringList &names);
 
 // The values a calculation leaves behind, owned by the main window. A
 // failed calculation keeps the weight and height it read but never stores a

@@ -16,9 +16,19 @@ enum class ErrorKind {
     FloatingPoint,  // an overflow or invalid operation in the arithmetic
 };
 
+// Which of the user's inputs an error is about, so that the window can put
+// the user back there.
+enum class ErrorInput {
+    Weight,
+    Height,
+    WeightUnit,
+    HeightUnit,
+};
+
 struct RuntimeError {
     ErrorKind kind;
     QString message;
+    ErrorInput input = ErrorInput::Weight;
 };
 
 // Either a value or the error that stopped it from being made.

@@ -1,25 +1,78 @@
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace runtime {
 
-std::optional<double> toNumber(const QString &text, const QLocale &locale)
+namespace {
+
+// The first full-width ASCII form and the offset to its ASCII character:
+// U+FF01 to U+FF5E stand for "!" to "~", as Unicode's compatibility
+// decomposition has it. Only this block is mapped: the rest of that
+// decomposition would turn "72²" into "722".
+constexpr char32_t fullWidthFirst = 0xFF01;
+constexpr char32_t fullWidthLast = 0xFF5E;
+constexpr char32_t fullWidthOffset = 0xFF01 - 0x21;
+
+bool needsCleaning(char32_t c)
 {
-    // The fallback takes "1.5" on a German desktop. It takes no group
-    // separators, so a text the locale rejects, such as "1,5.3" on an
-    // English one, does not sneak through it.
-    static const QLocale dotDecimal = [] {
+    return c >= 0x80
+           && ((c >= fullWidthFirst && c <= fullWidthLast) || QChar::category(c) == QChar::Other_Format);
+}
+
+// The locale as it reads a typed number: without digit grouping. Kept for
+// the last locale asked for, which is nearly always the desktop's.
+const QLocale &withoutGrouping(const QLocale &locale)
+{
+    static QLocale from = QLocale::c();
+    static QLocale strict = [] {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
         return c;
     }();
+    if (!(locale == from)) {
+        from = locale;
+        strict = locale;
+        strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    }
+    return strict;
+}
 
-    const QStringView trimmed = QStringView(text).trimmed();
+} // namespace
+
+QString typedText(const QString &text)
+{
+    const QStringView view(text);
+    if (std::none_of(view.begin(), view.end(), [](QChar c) { return needsCleaning(c.unicode()) || c.isSurrogate(); }))
+        return text.trimmed();
+
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (c >= fullWidthFirst && c <= fullWidthLast)
+            plain.append(QChar(char16_t(c - fullWidthOffset)));
+        else if (!needsCleaning(c))
+            plain.append(QStringView(QChar::fromUcs4(c)));
+    }
+    return plain.trimmed();
+}
+
+std::optional<double> toNumber(const QString &text, const QLocale &locale)
+{
+    // The fallback takes "1.5" on a German desktop.
+    static const QLocale dotDecimal = withoutGrouping(QLocale::c());
+
+    const QString plain = typedText(text);
     bool ok = false;
-    double value = locale.toDouble(trimmed, &ok);
+    double value = withoutGrouping(locale).toDouble(plain, &ok);
     if (!ok)
-        value = dotDecimal.toDouble(trimmed, &ok);
+        value = dotDecimal.toDouble(plain, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -9,10 +9,18 @@
 
 namespace runtime {
 
-// Reads a number the way a user types it: surrounding spaces ignored, in the
-// given locale or, failing that, with "." as the decimal separator. Texts
-// that are not a finite double ("", "72kg", "nan", "inf", "1e999") give
-// nothing.
+// A text as the user meant it: without the invisible format characters
+// (Unicode category Cf: direction marks, zero-width spaces, byte order
+// marks) that pasting brings along, with full-width ASCII forms (from East
+// Asian input methods) as plain ASCII, and without surrounding spaces.
+QString typedText(const QString &text);
+
+// Reads a number the way a user types it, as typedText() leaves it: in the
+// given locale or, failing that, with "." as the decimal separator, and in
+// neither with digit group separators, which nobody types in a weight or a
+// height ("1.500" on a German desktop is 1.5, "1,750" on an English one no
+// number). Texts that are not a finite double ("", "72kg", "nan", "inf",
+// "1e999") give nothing.
 std::optional<double> toNumber(const QString &text, const QLocale &locale = QLocale::system());
 
 // The number with exactly three decimals, in the locale's separators and

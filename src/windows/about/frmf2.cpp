@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 using runtime::place;
 using runtime::twips;
 using runtime::twipsRect;
@@ -29,11 +32,46 @@ QLabel *caption(QLabel *label, const char *name, const QRect &geometry)
     return label;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor &colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour, darkened just enough to read on white: a desktop's highlight
+// colour may be meant for light text on it, not for text on white.
+QColor readableOnWhite(QColor colour)
+{
+    while (contrast(colour, Qt::white) < 4.5)
+        colour = colour.darker(110);
+    return colour;
+}
+
+// The About window is white by design, whatever the desktop's colour
+// scheme: a light palette throughout (dark text, light buttons), with the
+// desktop's highlight colour kept for the link.
+QPalette whitePalette(const QPalette &desktop)
+{
+    QPalette white(Qt::white, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::ButtonText, Qt::black);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor highlight = readableOnWhite(desktop.color(group, QPalette::Highlight));
+        white.setColor(group, QPalette::Highlight, highlight);
+        white.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return white;
 }
 
 // One of the two rules of the separator; index 1 is drawn in front.
@@ -62,12 +100,22 @@ frmF2::frmF2(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(4920), twips(2055));
     setFont(runtime::designFont(windowFont));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Button, Qt::white);
-    setPalette(white);
+    setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
+}
 
+int frmF2::exec()
+{
+    loadControls();
+    const int result = QDialog::exec();
+    // The controls and what they showed go with the closing; the window
+    // object, its palette and what the style drew with it stay for the next.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    return result;
+}
+
+void frmF2::loadControls()
+{
     // The only control that takes the focus, and Enter's and Escape's button
     // (QDialog sends Escape to reject(), which closes it as OK does).
     auto *ok = place(new QPushButton(QStringLiteral("O K"), this), "cmdOK",
@@ -78,7 +126,6 @@ frmF2::frmF2(QWidget *parent)
     auto *title = caption(new QLabel(QString::fromLatin1(appinfo::name), this), "lblTitle",
                           twipsRect(120, 300, 4695, 360));
     title->setFont(runtime::designFont(titleFont));
-    setTextColour(title, Qt::black);
 
     auto *version = caption(new QLabel(QStringLiteral("Version %1.%2")
                                            .arg(appinfo::versionMajor)
@@ -94,9 +141,8 @@ frmF2::frmF2(QWidget *parent)
     link->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
     connect(link, &LinkLabel::activated, this, &frmF2::openWebAddress);
 
-    auto *notice = caption(new QLabel(QString::fromUtf8(appinfo::copyright), this),
-                           "lblDisclaimer", twipsRect(120, 1680, 3075, 195));
-    setTextColour(notice, Qt::black);
+    caption(new QLabel(QString::fromUtf8(appinfo::copyright), this), "lblDisclaimer",
+            twipsRect(120, 1680, 3075, 195));
 
     rule(this, 0, 60, 4800, 1320, 2, Qt::white);
     rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));

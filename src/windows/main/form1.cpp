@@ -1,6 +1,7 @@
 #include "windows/main/form1.h"
 
 #include "appinfo.h"
+#include "runtime/buttons.h"
 #include "runtime/errorreport.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
@@ -17,6 +18,9 @@ using runtime::twipsRect;
 
 namespace {
 
+// The window system's dialog font, for every control without a font of its
+// own: one face and size whatever the desktop's, as the design measured it.
+constexpr runtime::DesignFont windowFont{"MS Sans Serif", 8.25};
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
 
@@ -30,7 +34,7 @@ QLabel *caption(QWidget *parent, const char *name, const char *text, const QRect
 }
 
 QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleName,
-                    std::initializer_list<const char *> units, const QRect &geometry)
+                    const QStringList &units, const QRect &geometry)
 {
     auto *list = place(new QComboBox(parent), name, geometry);
     list->setEditable(true);
@@ -41,17 +45,9 @@ QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleNam
     list->setAccessibleName(QLatin1String(accessibleName));
     list->setAccessibleDescription(QLatin1String(accessibleName));
     list->lineEdit()->setAccessibleName(QLatin1String(accessibleName));
-    for (const char *unit : units)
-        list->addItem(QLatin1String(unit));
+    list->addItems(units);
     list->setCurrentIndex(0);
     return list;
-}
-
-// The entry the shown text names, ignoring case and surrounding spaces, so a
-// typed "pounds" is Pounds; -1 for a text that names none.
-int listIndex(const QComboBox *list)
-{
-    return list->findText(list->currentText().trimmed(), Qt::MatchFixedString);
 }
 
 } // namespace
@@ -65,13 +61,17 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(windows::programIcon());
     setFixedSize(runtime::twips(4515), runtime::twips(3165));
+    QFont font = runtime::designFont(windowFont);
+    // Unlike the captions, the boxes show what the user types, in any script.
+    font.setStyleStrategy(QFont::PreferDefault);
+    setFont(font);
 
     // Created in focus order, which is the order Tab walks.
     m_weight = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
     m_height = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
-    m_weightUnit = unitList(this, "Combo1", "Weight unit", {"Kilograms", "Pounds"},
+    m_weightUnit = unitList(this, "Combo1", "Weight unit", calc::weightUnitNames(),
                             twipsRect(2820, 240, 1335, 315));
-    m_heightUnit = unitList(this, "Combo2", "Height unit", {"Meters", "Feet", "Inches"},
+    m_heightUnit = unitList(this, "Combo2", "Height unit", calc::heightUnitNames(),
                             twipsRect(2820, 720, 1335, 315));
     m_result = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
     auto *calculateButton = place(new QPushButton(QStringLiteral("Calculate"), this), "Command1",
@@ -90,6 +90,8 @@ Form1::Form1(QWidget *parent)
 
     connect(calculateButton, &QPushButton::clicked, this, &Form1::calculate);
     connect(aboutButton, &QPushButton::clicked, this, &Form1::showAbout);
+    runtime::pressOnReturn(calculateButton);
+    runtime::pressOnReturn(aboutButton);
 
     m_weight->setFocus();
 }
@@ -97,19 +99,51 @@ Form1::Form1(QWidget *parent)
 void Form1::calculate()
 {
     const auto result = calc::calculate(m_state, m_weight->text(), m_height->text(),
-                                        listIndex(m_weightUnit), listIndex(m_heightUnit));
+                                        calc::unitCode(m_weightUnit->currentText(), calc::weightUnitNames()),
+                                        calc::unitCode(m_heightUnit->currentText(), calc::heightUnitNames()));
     if (!result) {
         runtime::reportError(this, result.error());
+        showInput(result.error().input);
         return;
     }
     m_result->setText(result->text);
+    // A result wider than the box shows its start.
+    m_result->setCursorPosition(0);
     m_verdict->setText(result->verdict);
+}
+
+void Form1::showInput(runtime::ErrorInput input)
+{
+    // The focus goes where the error is, its text selected for retyping.
+    QLineEdit *edit = nullptr;
+    QWidget *control = nullptr;
+    switch (input) {
+    case runtime::ErrorInput::Weight:
+        control = edit = m_weight;
+        break;
+    case runtime::ErrorInput::Height:
+        control = edit = m_height;
+        break;
+    case runtime::ErrorInput::WeightUnit:
+        control = m_weightUnit;
+        edit = m_weightUnit->lineEdit();
+        break;
+    case runtime::ErrorInput::HeightUnit:
+        control = m_heightUnit;
+        edit = m_heightUnit->lineEdit();
+        break;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    // The message box has just closed; the window takes the keys again.
+    activateWindow();
 }
 
 void Form1::showAbout()
 {
-    // Built for each opening, so every opening shows the design as it is,
-    // and nothing is spent on it before it is asked for.
-    frmF2 about(this);
-    about.exec();
+    // One About window for the program's life: every opening loads its
+    // controls afresh, and reuses what the style drew for the last one.
+    if (!m_about)
+        m_about = new frmF2(this);
+    m_about->exec();
 }
