@@ -1,20 +1,26 @@
-// Fuzzes the calculation: any weight and height text, any list indexes, a
-// choice of locales. It holds when every input either gives an error that
-// leaves the shown index alone, or a finite index whose text reads back to
-// it and whose verdict is the right one.
+// Fuzzes the calculation as the main window drives it: any weight and height
+// text, any texts in the two unit lists, in a choice of locales.
 //
-// Input: byte 0 picks the locale, bytes 1 and 2 are the two list indexes
-// (signed), the rest is the weight text and the height text, split at the
-// first newline.
+// Input: byte 0 picks the locale; the rest is the weight text, the height
+// text, the weight unit's text and the height unit's text, one to a line.
+//
+// Every input must either give an error that leaves the shown index alone,
+// or a finite index whose text reads back to it and whose verdict is right.
+// For the texts most users type (plain ASCII decimals, unit names in ASCII)
+// an oracle written out here, apart from the program, says what the result
+// must be to the last bit, and where there must be an error instead.
 
 #include "calc/bmi.h"
 #include "runtime/numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -24,48 +30,206 @@ namespace {
     std::abort();
 }
 
-// The verdict rows, written out apart from the program's own table.
-QString expectedVerdict(double bmi)
-{
-    if (bmi < 16.5)
-        return QStringLiteral("You are severly underweight.");
-    if (bmi < 18.5)
-        return QStringLiteral("You are underweight.");
-    if (bmi < 25.0)
-        return QStringLiteral("You are normal.");
-    if (bmi < 30.0)
-        return QStringLiteral("You are overweight.");
-    return QStringLiteral("You are obesity.");
-}
-
 const QLocale &pickLocale(uint8_t byte)
 {
     static const QLocale locales[] = {
         QLocale::c(),
         QLocale(QLocale::English, QLocale::UnitedStates),
         QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::German, QLocale::Switzerland),
         QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Turkish, QLocale::Turkey),
         QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran),
         QLocale(QLocale::Hindi, QLocale::India),
         QLocale(QLocale::Swedish, QLocale::Sweden),
     };
     return locales[byte % std::size(locales)];
 }
 
+// ---- The oracle: what the program must do, written out apart from it. ----
+
+constexpr std::array<const char *, 2> weightNames{"kilograms", "pounds"};
+constexpr std::array<const char *, 3> heightNames{"meters", "feet", "inches"};
+
+// kg/m^2 per weight/height^2 in each pair of units, by weight then height.
+const std::array<std::array<double, 3>, 2> factors{{
+    {1.0, 3.28083 * 3.28083, 39.37 * 39.37},
+    {1.0 / 2.2046, 4.88, 703.0},
+}};
+
+QString oracleVerdict(double bmi)
+{
+    struct Row {
+        double below;
+        const char *sentence;
+    };
+    static constexpr Row rows[] = {
+        {16.5, "You are severly underweight."},
+        {18.5, "You are underweight."},
+        {25.0, "You are normal."},
+        {30.0, "You are overweight."},
+    };
+    for (const Row &row : rows) {
+        if (bmi < row.below)
+            return QString::fromLatin1(row.sentence);
+    }
+    return QStringLiteral("You are obesity.");
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string trimmedAscii(const std::string &text)
+{
+    size_t from = 0, to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.substr(from, to - from);
+}
+
+bool isAscii(const std::string &text)
+{
+    for (unsigned char c : text) {
+        if (c >= 0x80 || (c < 0x20 && c != '\t'))
+            return false;
+    }
+    return true;
+}
+
+// What a plain decimal ("72", " -1.5 ", "1,75") reads as: a number, or
+// nothing for a text that must be an error; std::nullopt inside for texts
+// that are not plain, on which the oracle has no say.
+struct Reading {
+    bool plain = false;
+    std::optional<double> value;
+};
+
+Reading readPlain(const std::string &text, const QLocale &locale)
+{
+    const std::string t = trimmedAscii(text);
+    if (!isAscii(text))
+        return {};
+    size_t i = 0;
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    const size_t digits = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    if (i == digits)
+        return {};
+    char separator = 0;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        separator = t[i++];
+        const size_t fraction = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i == fraction)
+            return {};
+    }
+    if (i != t.size())
+        return {};
+
+    // A dot is a decimal point everywhere; a comma only where the locale
+    // says so; group separators nowhere.
+    if (separator == ',' && locale.decimalPoint() != QLatin1String(","))
+        return {true, std::nullopt};
+    std::string dotted = t;
+    if (separator == ',')
+        dotted[dotted.find(',')] = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(dotted.data(), dotted.data() + dotted.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large is no number; too small to be a double is left to the
+        // invariants, as Qt and the standard library may round it either way.
+        const size_t lead = t.find_first_not_of("-0");
+        if (lead != std::string::npos && t[lead] != '.' && t[lead] != ',')
+            return {true, std::nullopt};
+        return {};
+    }
+    if (error != std::errc() || end != dotted.data() + dotted.size())
+        fail("the oracle could not read its own plain text", QString::fromStdString(t));
+    return {true, value};
+}
+
+// The unit code of an ASCII text, or std::nullopt for a text the oracle
+// does not judge.
+template <size_t N>
+std::optional<int> oracleUnit(const std::string &text, const std::array<const char *, N> &names)
+{
+    if (!isAscii(text))
+        return std::nullopt;
+    std::string t = trimmedAscii(text);
+    for (char &c : t)
+        c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    for (size_t i = 0; i < N; ++i) {
+        if (t == names[i])
+            return int(i);
+    }
+    return -1;
+}
+
+struct Expectation {
+    std::optional<runtime::ErrorInput> error;  // the input an error must name
+    double bmi = 0;
+};
+
+// What the oracle expects, or std::nullopt where an input is outside it.
+std::optional<Expectation> expect(const Reading &weight, const Reading &height,
+                                  std::optional<int> weightUnit, std::optional<int> heightUnit)
+{
+    using runtime::ErrorInput;
+    if (!weight.plain || !height.plain || !weightUnit || !heightUnit)
+        return std::nullopt;
+    if (!weight.value)
+        return Expectation{ErrorInput::Weight};
+    if (!height.value)
+        return Expectation{ErrorInput::Height};
+    if (!(*weight.value > 0))
+        return Expectation{ErrorInput::Weight};
+    if (!(*height.value > 0))
+        return Expectation{ErrorInput::Height};
+    if (*weightUnit < 0)
+        return Expectation{ErrorInput::WeightUnit};
+    if (*heightUnit < 0)
+        return Expectation{ErrorInput::HeightUnit};
+    const long double index = static_cast<long double>(*weight.value) / *height.value / *height.value
+                              * factors[size_t(*weightUnit)][size_t(*heightUnit)];
+    const auto bmi = static_cast<double>(index);
+    if (!std::isfinite(bmi))
+        return Expectation{ErrorInput::Weight};
+    return Expectation{std::nullopt, bmi};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 3)
+    if (size < 1)
         return 0;
     const QLocale &locale = pickLocale(data[0]);
-    const int weightUnit = static_cast<int8_t>(data[1]);
-    const int heightUnit = static_cast<int8_t>(data[2]);
-    const QString texts = QString::fromUtf8(reinterpret_cast<const char *>(data + 3),
-                                            static_cast<qsizetype>(size - 3));
-    const qsizetype split = texts.indexOf(QLatin1Char('\n'));
-    const QString weight = split < 0 ? texts : texts.left(split);
-    const QString height = split < 0 ? QString() : texts.mid(split + 1);
+    std::array<std::string, 4> raw;
+    size_t field = 0;
+    for (size_t i = 1; i < size; ++i) {
+        if (data[i] == '\n' && field + 1 < raw.size())
+            ++field;
+        else
+            raw[field] += char(data[i]);
+    }
+    std::array<QString, 4> texts;
+    for (size_t i = 0; i < raw.size(); ++i)
+        texts[i] = QString::fromUtf8(raw[i].data(), qsizetype(raw[i].size()));
+
+    // The window matches the lists' texts with the same function.
+    const int weightUnit = calc::unitCode(texts[2], calc::weightUnitNames());
+    const int heightUnit = calc::unitCode(texts[3], calc::heightUnitNames());
+    const auto oracleWeightUnit = oracleUnit(raw[2], weightNames);
+    const auto oracleHeightUnit = oracleUnit(raw[3], heightNames);
+    if (oracleWeightUnit && *oracleWeightUnit != weightUnit)
+        fail("the weight unit's text matched the wrong entry", texts[2]);
+    if (oracleHeightUnit && *oracleHeightUnit != heightUnit)
+        fail("the height unit's text matched the wrong entry", texts[3]);
 
     // A window that already shows a result.
     calc::BmiState state;
@@ -74,27 +238,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("the seed calculation failed", QString());
     const calc::BmiState before = state;
 
-    const auto result = calc::calculate(state, weight, height, weightUnit, heightUnit, locale);
+    const auto result = calc::calculate(state, texts[0], texts[1], weightUnit, heightUnit, locale);
+    const auto expected = expect(readPlain(raw[0], locale), readPlain(raw[1], locale),
+                                 oracleWeightUnit, oracleHeightUnit);
     if (!result) {
         if (result.error().message.isEmpty())
-            fail("an error without a message", weight);
+            fail("an error without a message", texts[0]);
         if (state.bmi != before.bmi)
-            fail("an error changed the index", weight);
+            fail("an error changed the index", texts[0]);
         if (result.error().kind == runtime::ErrorKind::NoSelection && state.unitFactor != before.unitFactor)
-            fail("an error left a unit factor behind", weight);
+            fail("an error left a unit factor behind", texts[0]);
+        if (expected && !expected->error)
+            fail("an error where the oracle has an index", result.error().message);
+        if (expected && result.error().input != *expected->error)
+            fail("an error about the wrong input", result.error().message);
         return 0;
     }
 
+    if (expected && expected->error)
+        fail("an index where the oracle has an error", result->text);
+    if (expected) {
+        if (state.bmi != expected->bmi)
+            fail("an index that is not the oracle's", result->text);
+        if (result->text != locale.toString(expected->bmi, 'f', 3))
+            fail("a shown index that is not the oracle's", result->text);
+    }
     // An index can underflow to 0 from positive inputs; that is no fault.
     if (!std::isfinite(state.bmi) || state.bmi < 0)
         fail("an index that is not finite and at least 0", result->text);
-    const auto shown = runtime::toNumber(result->text, locale);
+    // Shown with the locale's grouping, which reading does not take.
+    const auto shown = runtime::toNumber(QString(result->text).remove(locale.groupSeparator()), locale);
     if (!shown)
         fail("the shown index does not read back", result->text);
     const double slack = 0.0005 + std::abs(state.bmi) * 1e-15;
     if (std::abs(*shown - state.bmi) > slack)
         fail("the shown index is off", result->text);
-    if (result->verdict != expectedVerdict(state.bmi))
+    if (result->verdict != oracleVerdict(state.bmi))
         fail("the wrong verdict", result->verdict);
     return 0;
 }
