@@ -22,4 +22,31 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# On Windows: an installer and a portable zip of the same program folder.
+if(WIN32)
+    set(CPACK_GENERATOR "NSIS;ZIP")
+    set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
+    # A Start menu shortcut "Tolvenar", straight in the Start menu's programs.
+    set(CPACK_PACKAGE_EXECUTABLES ${TOLVENAR_EXECUTABLE} ${PROJECT_NAME})
+    set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_MUI_ICON ${TOLVENAR_ICO_PATH})
+    set(CPACK_NSIS_MUI_UNIICON ${TOLVENAR_ICO_PATH})
+    set(CPACK_NSIS_INSTALLED_ICON_NAME ${TOLVENAR_EXECUTABLE}.exe)
+    set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    # Apps & features shows the size the files take.
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+        SectionGetSize 0 $0
+        WriteRegDWORD SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}' 'EstimatedSize' $0")
+    # The uninstaller removes the key that remembers the install folder, but
+    # not the vendor's key above it; run where the template deletes icons,
+    # after that key has gone.
+    set(CPACK_NSIS_DELETE_ICONS_EXTRA "
+        DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
+endif()
+
 include(CPack)

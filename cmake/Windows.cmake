@@ -39,3 +39,23 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
                @ONLY)
 # Every program of ours that the build or a test runs goes through it.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+
+# What ships: the program folder holds the program, the Qt DLLs it uses, the
+# windows platform plugin, the native style and the compiler's runtime, and
+# nothing else (the icon is embedded as pixels, so no image format plugin).
+# install(RUNTIME_DEPENDENCIES) is not there in a cross build: they are named.
+set(CMAKE_INSTALL_BINDIR .)
+find_program(TOLVENAR_MINGW_STRIP ${CMAKE_CXX_COMPILER_TARGET}strip
+             NAMES i686-w64-mingw32-strip REQUIRED)
+foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
+    get_filename_component(_name ${_dll} NAME)
+    # Debian's copies carry their debug sections: 21 MB for libstdc++ alone.
+    execute_process(COMMAND ${TOLVENAR_MINGW_STRIP} --strip-unneeded ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name}
+                    COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name} DESTINATION .)
+endforeach()
+foreach(_module Core Gui Widgets)
+    install(FILES ${TOLVENAR_QT_BIN_DIR}/Qt6${_module}.dll DESTINATION .)
+endforeach()
+install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)

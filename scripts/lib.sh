@@ -3,6 +3,14 @@
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+# The Windows build: the cross compiler, Wine with its 32-bit half, the
+# installer's maker, a display for Wine, and what building Qt needs.
+windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
+                  xvfb xauth ninja-build perl python3 dpkg-dev)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
 
 need_packages() {
     local missing=() package
@@ -11,11 +19,9 @@ need_packages() {
             || missing+=("$package")
     done
     [ "${#missing[@]}" -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }

@@ -744,7 +744,8 @@ void WindowsTest::aboutReopensFresh()
         *second = about;
         *title = about->findChild<QLabel *>("lblTitle")->text();
         *place = about->findChild<QWidget *>("lblDisclaimer")->pos();
-        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                     QStringLiteral("cmdOK"));
         *focus = QApplication::focusWidget()->objectName();
         *controls = int(about->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
         about->close();

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 #include <algorithm>
@@ -107,11 +108,37 @@ frmF2::frmF2(QWidget *parent)
 int frmF2::exec()
 {
     loadControls();
+    centreOnOwner();
     const int result = QDialog::exec();
     // The controls and what they showed go with the closing; the window
     // object, its palette and what the style drew with it stay for the next.
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     return result;
+}
+
+void frmF2::centreOnOwner()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    // Qt would guess the frame from the windows on show, and fall back to
+    // 10 by 40 pixels where the window system reports an odd one (Wine: -1
+    // pixel at the sides), which sets the window off centre. The owner's
+    // frame is the better guess: both windows have the same kind of border.
+    const QPoint frame = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    const QSize frameExtra = owner->frameGeometry().size() - owner->size();
+    QRect client(QPoint(), size());
+    client.moveCenter(owner->geometry().center());
+    QRect outer(client.topLeft() - frame, size() + frameExtra);
+    // Kept on the screen, as Qt would.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect desk = screen->availableGeometry();
+        outer.moveRight(std::min(outer.right(), desk.right()));
+        outer.moveBottom(std::min(outer.bottom(), desk.bottom()));
+        outer.moveLeft(std::max(outer.left(), desk.left()));
+        outer.moveTop(std::max(outer.top(), desk.top()));
+    }
+    move(outer.topLeft());
 }
 
 void frmF2::loadControls()

@@ -17,5 +17,6 @@ public:
 
 private:
     void loadControls();
+    void centreOnOwner();
     void openWebAddress();
 };
