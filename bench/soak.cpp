@@ -1,14 +1,18 @@
-// A long session in one process: 10,000 Calculate clicks with good and bad
-// inputs mixed (each bad one shows its message box, which is dismissed) and
-// 500 openings and closings of the About window. Prints the peak and the
-// current resident memory after 1,000 clicks and at the end; run it under
-// LeakSanitizer for leaks (bench/soak.sh does both).
+// A long session in one process, through the window system the environment
+// names (bench/soak.sh runs it on an X server): 10,000 Calculate clicks, of
+// which 300 have bad inputs whose message box is shown and dismissed, and
+// 500 openings and closings of the About window. Every message box and About
+// window is closed only once it has been exposed and painted, as a user
+// would see it. Prints resident memory after a warm-up that takes every path
+// once, and at the end; run it under LeakSanitizer for leaks (bench/soak.sh
+// does both).
 
 #include "shownwindow.h"
 #include "windows/application.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,42 +35,72 @@ long statusKb(const char *field)
     return -1;
 }
 
-void report(const char *when, int clicks, int abouts)
+void report(const char *when, int clicks, int bad, int abouts)
 {
-    std::printf("%s: clicks=%d about=%d VmHWM_kb=%ld VmRSS_kb=%ld\n", when, clicks, abouts,
-                statusKb("VmHWM:"), statusKb("VmRSS:"));
+    std::printf("%s: clicks=%d bad=%d about=%d VmRSS_kb=%ld VmHWM_kb=%ld\n", when, clicks, bad, abouts,
+                statusKb("VmRSS:"), statusKb("VmHWM:"));
     std::fflush(stdout);
 }
 
-// Closes whatever modal window the next click opens.
-void closeNextModal()
+class PaintWatch : public QObject
 {
-    QTimer::singleShot(0, qApp, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+int unpainted = 0;
+
+// Closes the modal window that the next click opens, once it is up, exposed
+// and painted.
+void closeNextModalWhenPainted()
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        PaintWatch watch;
+        modal->installEventFilter(&watch);
+        const QDeadlineTimer deadline(5000);
+        const bool exposed = QTest::qWaitForWindowExposed(modal, 5000);
+        while (exposed && !watch.painted && !deadline.hasExpired())
+            QTest::qWait(1);
+        if (!watch.painted)
+            ++unpainted;
+        modal->removeEventFilter(&watch);
+        modal->close();
     });
+    poll->start(0);
 }
 
 struct Input {
     const char *weight;
     const char *height;
     const char *weightUnit;
-    bool bad;
 };
 
-const Input inputs[] = {
-    {"72", "1.5", "Kilograms", false},      {"160", "5.9", "Pounds", false},
-    {"abc", "1.5", "Kilograms", true},      {"81.5", "1.82", "Kilograms", false},
-    {"70", "0", "Kilograms", true},         {"144", "70", "Pounds", false},
-    {"1e308", "1e-10", "Kilograms", true},  {"65", "1.7", "stones", true},
-    {"58,5", "1.6", "Kilograms", true},     {"90", "1.75", "kilograms", false},
+const Input good[] = {
+    {"72", "1.5", "Kilograms"},  {"160", "5.9", "Pounds"},   {"81.5", "1.82", "Kilograms"},
+    {"144", "70", "Pounds"},     {"90", "1.75", "kilograms"},
+};
+// One of each kind of error.
+const Input bad[] = {
+    {"abc", "1.5", "Kilograms"},  {"70", "0", "Kilograms"},  {"1e308", "1e-10", "Kilograms"},
+    {"65", "1.7", "stones"},      {"58,5", "1.6", "Kilograms"},
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     windows::prepareApplication();
     {
@@ -79,26 +113,44 @@ int main(int argc, char *argv[])
         auto *calculate = shown.control<QPushButton>("Command1");
         auto *about = shown.control<QPushButton>("Command2");
 
-        const int clicks = 10000;
-        int abouts = 0;
-        for (int i = 1; i <= clicks; ++i) {
-            const Input &input = inputs[i % std::size(inputs)];
+        int clicks = 0, bads = 0, abouts = 0;
+        const auto click = [&](const Input &input, bool isBad) {
             weight->setText(QString::fromLatin1(input.weight));
             height->setText(QString::fromLatin1(input.height));
             weightUnit->setEditText(QString::fromLatin1(input.weightUnit));
-            if (input.bad)
-                closeNextModal();
+            if (isBad)
+                closeNextModalWhenPainted();
             QTest::mouseClick(calculate, Qt::LeftButton);
-            if (i % 20 == 0) {
-                closeNextModal();
-                QTest::mouseClick(about, Qt::LeftButton);
-                ++abouts;
-            }
             QCoreApplication::processEvents();
-            if (i == 1000)
-                report("after 1000 clicks", i, abouts);
+            ++clicks;
+            bads += isBad;
+        };
+        const auto openAbout = [&] {
+            closeNextModalWhenPainted();
+            QTest::mouseClick(about, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ++abouts;
+        };
+
+        // The warm-up: every path once.
+        for (const Input &input : good)
+            click(input, false);
+        for (const Input &input : bad)
+            click(input, true);
+        openAbout();
+        report("after the warm-up", clicks, bads, abouts);
+
+        const int total = 10000, badTotal = 300, aboutTotal = 500;
+        for (int i = clicks; i < total; ++i) {
+            const bool isBad = bads < badTotal && i % (total / badTotal) == 0;
+            click(isBad ? bad[i % std::size(bad)] : good[i % std::size(good)], isBad);
+            if (abouts < aboutTotal && i % (total / aboutTotal) == 0)
+                openAbout();
         }
-        report("at the end", clicks, abouts);
+        while (abouts < aboutTotal)
+            openAbout();
+        report("at the end", clicks, bads, abouts);
+        std::printf("modal windows closed before they were painted: %d\n", unpainted);
     }
     return 0;
 }

@@ -1,27 +1,40 @@
 #!/usr/bin/env bash
-# The soak: 10,000 Calculate clicks and 500 About openings in one process.
-# First in the release build, for its memory figures (peak at 1,000 clicks and
-# at the end, and their ratio), then in the sanitizer build under
-# LeakSanitizer, which fails on any leak.
+# The soak on a real X server (Xvfb, started here): 10,000 Calculate clicks,
+# 300 bad inputs and 500 About openings in one process, each message box and
+# About window exposed and painted before it closes. First in the release
+# build, for resident memory after the warm-up and at the end and their
+# ratio, then in the sanitizer build under LeakSanitizer, which fails on any
+# leak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-need_packages "${build_packages[@]}" "${test_packages[@]}"
+need_packages "${build_packages[@]}" "${test_packages[@]}" xvfb xauth x11-utils
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(jobs)" --target soak >/dev/null
+display=:$((600 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+unset QT_QPA_PLATFORM
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(jobs)" --target soak >/dev/null
 out=$(build/release/bench/soak 2>/dev/null)
 echo "$out"
-at1000=$(sed -n 's/^after 1000 clicks:.*VmHWM_kb=\([0-9]*\).*/\1/p' <<<"$out")
-atEnd=$(sed -n 's/^at the end:.*VmHWM_kb=\([0-9]*\).*/\1/p' <<<"$out")
-awk -v a="$at1000" -v b="$atEnd" 'BEGIN { printf "peak at the end / peak at 1,000 clicks: %.4f\n", b / a }'
+warm=$(sed -n 's/^after the warm-up:.*VmRSS_kb=\([0-9]*\).*/\1/p' <<<"$out")
+end=$(sed -n 's/^at the end:.*VmRSS_kb=\([0-9]*\).*/\1/p' <<<"$out")
+awk -v a="$warm" -v b="$end" 'BEGIN { printf "resident at the end / after the warm-up: %.4f\n", b / a }'
 
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLVENAR_SANITIZE=ON -DTOLVENAR_FUZZ=ON -DTOLVENAR_BENCH=ON >/dev/null
-cmake --build build/sanitize -j "$(jobs)" --target soak >/dev/null
+# The sanitizer build's options, with the benchmarks on.
+CXX=clang++ cmake -S . -B build/sanitize-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVENAR_SANITIZE=ON -DTOLVENAR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/sanitize-bench -j "$(jobs)" --target soak >/dev/null
+log=$(mktemp)
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-    build/sanitize/bench/soak >/dev/null 2>/tmp/tolvenar-soak-lsan.log \
+    build/sanitize-bench/bench/soak >/dev/null 2>"$log" \
     && echo "LeakSanitizer: no leaks" \
-    || { grep -v propagateSizeHints /tmp/tolvenar-soak-lsan.log; exit 1; }
+    || { grep -v propagateSizeHints "$log"; exit 1; }
+rm -f "$log"

@@ -26,11 +26,14 @@ constexpr runtime::DesignFont titleFont{"Times New Roman", 15.75, true};
 constexpr runtime::DesignFont versionFont{"Arial", 9};
 constexpr runtime::DesignFont linkFont{"Arial", 8.25, false, true};
 
-QLabel *caption(QLabel *label, const char *name, const QRect &geometry)
+// A caption as the design has it: name, place, text and font.
+void caption(QLabel *label, const char *name, const QRect &geometry, const QString &text,
+             const runtime::DesignFont &font)
 {
     place(label, name, geometry);
+    label->setText(text);
+    label->setFont(runtime::designFont(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 // Relative luminance and contrast ratio as WCAG 2 defines them.
@@ -94,6 +97,11 @@ frmF2::frmF2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , m_ok(new QPushButton(this))
+    , m_title(new QLabel(this))
+    , m_version(new QLabel(this))
+    , m_link(new LinkLabel(this))
+    , m_notice(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmF2"));
     setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(appinfo::name)));
@@ -103,17 +111,45 @@ frmF2::frmF2(QWidget *parent)
     setFont(runtime::designFont(windowFont));
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
+
+    // The only control that takes the focus, and Enter's and Escape's button
+    // (QDialog sends Escape to reject(), which closes it as OK does).
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_link->setForegroundRole(QPalette::Highlight);
+    m_link->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
+    connect(m_link, &LinkLabel::activated, this, &frmF2::openWebAddress);
+
+    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
+    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
 }
 
 int frmF2::exec()
 {
-    loadControls();
+    loadDesign();
     centreOnOwner();
-    const int result = QDialog::exec();
-    // The controls and what they showed go with the closing; the window
-    // object, its palette and what the style drew with it stay for the next.
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    return result;
+    return QDialog::exec();
+}
+
+void frmF2::loadDesign()
+{
+    // The controls last as long as the window object: fresh ones would each
+    // get a palette of their own, and the style would draw and cache them
+    // anew at every opening. So every opening loads the design's values
+    // into them instead, whatever the last one left.
+    place(m_ok, "cmdOK", twipsRect(3420, 1560, 1260, 345));
+    m_ok->setText(QStringLiteral("O K"));
+    caption(m_title, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
+            titleFont);
+    caption(m_version, "Label2", twipsRect(3300, 780, 1095, 255),
+            QStringLiteral("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor),
+            versionFont);
+    caption(m_link, "Label1", twipsRect(120, 1440, 2595, 255), QString::fromLatin1(appinfo::webHost),
+            linkFont);
+    caption(m_notice, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), QString::fromUtf8(appinfo::copyright),
+            windowFont);
+    m_ok->setFocus();
 }
 
 void frmF2::centreOnOwner()
@@ -139,42 +175,6 @@ void frmF2::centreOnOwner()
         outer.moveTop(std::max(outer.top(), desk.top()));
     }
     move(outer.topLeft());
-}
-
-void frmF2::loadControls()
-{
-    // The only control that takes the focus, and Enter's and Escape's button
-    // (QDialog sends Escape to reject(), which closes it as OK does).
-    auto *ok = place(new QPushButton(QStringLiteral("O K"), this), "cmdOK",
-                     twipsRect(3420, 1560, 1260, 345));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *title = caption(new QLabel(QString::fromLatin1(appinfo::name), this), "lblTitle",
-                          twipsRect(120, 300, 4695, 360));
-    title->setFont(runtime::designFont(titleFont));
-
-    auto *version = caption(new QLabel(QStringLiteral("Version %1.%2")
-                                           .arg(appinfo::versionMajor)
-                                           .arg(appinfo::versionMinor),
-                                       this),
-                            "Label2", twipsRect(3300, 780, 1095, 255));
-    version->setFont(runtime::designFont(versionFont));
-
-    auto *link = new LinkLabel(QString::fromLatin1(appinfo::webHost), this);
-    caption(link, "Label1", twipsRect(120, 1440, 2595, 255));
-    link->setFont(runtime::designFont(linkFont));
-    link->setForegroundRole(QPalette::Highlight);
-    link->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
-    connect(link, &LinkLabel::activated, this, &frmF2::openWebAddress);
-
-    caption(new QLabel(QString::fromUtf8(appinfo::copyright), this), "lblDisclaimer",
-            twipsRect(120, 1680, 3075, 195));
-
-    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
-    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
-
-    ok->setFocus();
 }
 
 void frmF2::openWebAddress()

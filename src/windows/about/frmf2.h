@@ -2,9 +2,13 @@
 
 #include <QDialog>
 
+class LinkLabel;
+class QLabel;
+class QPushButton;
+
 // The About window: title, version, the maker's web address as a link and
-// the copyright notice, over a white background. The object lasts; its
-// controls exist only while it is open, loaded afresh for each opening.
+// the copyright notice, over a white background. One object serves every
+// opening, each of which loads the design's values afresh.
 class frmF2 : public QDialog
 {
     Q_OBJECT
@@ -16,7 +20,13 @@ public:
     int exec() override;
 
 private:
-    void loadControls();
+    void loadDesign();
     void centreOnOwner();
     void openWebAddress();
+
+    QPushButton *m_ok;
+    QLabel *m_title;
+    QLabel *m_version;
+    LinkLabel *m_link;
+    QLabel *m_notice;
 };

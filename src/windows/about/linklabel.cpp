@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -21,4 +21,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit activated();
+}
+
+void LinkLabel::hideEvent(QHideEvent *event)
+{
+    // A press that the closing of its window cut short is no click later.
+    m_pressed = false;
+    QLabel::hideEvent(event);
 }

@@ -9,7 +9,7 @@ class LinkLabel : public QLabel
     Q_OBJECT
 
 public:
-    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+    explicit LinkLabel(QWidget *parent = nullptr);
 
 signals:
     void activated();
@@ -17,6 +17,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_pressed = false;
