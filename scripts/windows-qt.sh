@@ -36,7 +36,7 @@ qt_windows_prefix() {
     work=$(mktemp -d "$cache/.qt-build.XXXXXX")
     # A half-built Qt never lands in the cache: it is built and installed in
     # a scratch folder and moved into place once whole.
-    trap 'rm -rf "$work"' RETURN
+    trap 'rm -rf "$work"; trap - RETURN' RETURN
 
     step "fetching Debian's source of Qt $version" >&2
     ( cd "$work" && apt-get source -qq --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ) >&2 \
