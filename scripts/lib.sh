@@ -6,7 +6,7 @@ test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev de
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, and what building Qt needs.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
-                  xvfb xauth ninja-build perl python3 dpkg-dev)
+                  xvfb xauth x11-utils ninja-build perl python3 dpkg-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
