@@ -1,5 +1,7 @@
 #include "runtime/platform.h"
 
+#include "runtime/start.h"
+
 #include "appinfo.h"
 
 #include <QApplication>
@@ -22,10 +24,8 @@ void tellUser(const QString &text, bool refusal)
 {
     // A GUI program has no console here: the answer goes in a message box,
     // with an application made for it alone.
-    int argc = 1;
-    char name[] = "tolvenar";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    QByteArray name(appinfo::executable);
+    const auto app = startApplication(name.data());
     QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
     box.exec();
