@@ -2,7 +2,7 @@
 // indexes to the result text and verdict, and its parse and format steps.
 
 #include "calc/bmi.h"
-#include "runtime/numbers.h"
+#include "runtime/core/numbers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +12,10 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 void fullCalculation(benchmark::State &loop)
 {
-    calc::BmiState state;
     const QString weight = QStringLiteral("72.5");
     const QString height = QStringLiteral("1.82");
     for (auto _ : loop) {
-        auto result = calc::calculate(state, weight, height, calc::Kilograms, calc::Meters, english);
+        auto result = calc::calculate(weight, height, calc::Kilograms, calc::Meters, english);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -3,7 +3,7 @@
 // is shown and has to repaint it. Prints the median and the 99th percentile.
 
 #include "shownwindow.h"
-#include "windows/application.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    windows::prepareApplication();
+    ui::prepareApplication();
     ShownWindow shown;
     if (!shown.exposed)
         return 1;

@@ -11,8 +11,8 @@
 #ifdef FLOOR
 #include "floor/floorwindow.h"
 #else
-#include "windows/application.h"
-#include "windows/main/form1.h"
+#include "ui/application.h"
+#include "ui/main/mainwindow.h"
 #endif
 
 namespace {
@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
 #ifdef FLOOR
     auto window = makeFloorWindow();
 #else
-    windows::prepareApplication();
-    auto window = std::make_unique<Form1>();
+    ui::prepareApplication();
+    auto window = std::make_unique<ui::MainWindow>();
 #endif
     FirstPaint watcher;
     window->installEventFilter(&watcher);

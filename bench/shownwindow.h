@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/main/form1.h"
+#include "ui/main/mainwindow.h"
 
 #include <QTest>
 
@@ -18,6 +18,6 @@ struct ShownWindow {
         return window.findChild<W *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
 
-    Form1 window;
+    ui::MainWindow window;
     bool exposed = false;
 };

@@ -8,7 +8,7 @@
 // does both).
 
 #include "shownwindow.h"
-#include "windows/application.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +102,7 @@ const Input bad[] = {
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    windows::prepareApplication();
+    ui::prepareApplication();
     {
         ShownWindow shown;
         if (!shown.exposed)

@@ -1,6 +1,5 @@
 # Flags every target of ours shares, as one interface target that each links.
 add_library(tolvenar_flags INTERFACE)
-add_library(Tolvenar::flags ALIAS tolvenar_flags)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tolvenar_flags INTERFACE -Wall -Wextra -Wpedantic)

@@ -1,5 +1,9 @@
 # The Windows build, cross-built here with MinGW-w64: what it runs under Wine
-# (the build-time tools and the tests) and what it ships.
+# (the build-time tools and the tests) and what it ships. Included from the
+# top CMakeLists.txt, whose one platform condition picks this file or
+# cmake/Linux.cmake; both define the same hooks.
+
+set(TOLVENAR_PLATFORM_SOURCE platform_windows.cpp)
 
 # The compiler's runtime DLLs, which the program and Qt both need.
 set(TOLVENAR_MINGW_RUNTIME)
@@ -59,3 +63,58 @@ foreach(_module Core Gui Widgets)
 endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
+
+# The program file's icon and version record.
+function(tolvenar_add_platform_resources target)
+    target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
+endfunction()
+
+# Everything that ships is installed above, with the program.
+function(tolvenar_install_platform_files)
+endfunction()
+
+# Offscreen on Windows reads its fonts from one folder only: the
+# metric-compatible faces the Linux build uses.
+tolvenar_wine_path(_fonts /usr/share/fonts/truetype/liberation2)
+set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
+
+# The Windows program file, its install folder and its installer, under
+# Wine. The command line answers in message boxes here, which no console
+# test can read.
+function(tolvenar_add_platform_tests)
+    tolvenar_add_test(tst_programfile)
+    target_compile_definitions(tst_programfile PRIVATE TOLVENAR_EXE="$<TARGET_FILE:tolvenar>")
+    target_link_libraries(tst_programfile PRIVATE version)
+    add_dependencies(tst_programfile tolvenar)
+    set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
+    add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR})
+    add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR})
+    set_tests_properties(windows_folder windows_installer PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
+endfunction()
+
+# An installer and a portable zip of the same program folder.
+macro(tolvenar_platform_packaging)
+    set(CPACK_GENERATOR "NSIS;ZIP")
+    set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
+    # A Start menu shortcut "Tolvenar", straight in the Start menu's programs.
+    set(CPACK_PACKAGE_EXECUTABLES ${TOLVENAR_EXECUTABLE} ${PROJECT_NAME})
+    set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_MUI_ICON ${TOLVENAR_ICO_PATH})
+    set(CPACK_NSIS_MUI_UNIICON ${TOLVENAR_ICO_PATH})
+    set(CPACK_NSIS_INSTALLED_ICON_NAME ${TOLVENAR_EXECUTABLE}.exe)
+    set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    # Apps & features shows the size the files take.
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+        SectionGetSize 0 $0
+        WriteRegDWORD SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}' 'EstimatedSize' $0")
+    # The uninstaller removes the key that remembers the install folder, but
+    # not the vendor's key above it; run where the template deletes icons,
+    # after that key has gone.
+    set(CPACK_NSIS_DELETE_ICONS_EXTRA "
+        DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
+endmacro()

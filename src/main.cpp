@@ -1,13 +1,13 @@
 // Tolvenar computes a body mass index. The parts meet here: the runtime
-// layer (src/runtime) gives start-up, number conversions, error reports, web
-// links and design units; the calculation (src/calc) is plain code on top of
-// it; the two windows (src/windows) hold the controls and call the
-// calculation.
+// layer gives number reading and errors (src/runtime/core) and start-up,
+// error reports, web links, design units and fonts (src/runtime/widgets);
+// the calculation (src/calc) is plain code on the first half; the two
+// windows (src/ui) hold the controls and call the calculation.
 
-#include "runtime/platform.h"
-#include "runtime/start.h"
-#include "windows/application.h"
-#include "windows/main/form1.h"
+#include "runtime/widgets/platform.h"
+#include "runtime/widgets/start.h"
+#include "ui/application.h"
+#include "ui/main/mainwindow.h"
 
 #include <QApplication>
 
@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     }
 
     const auto app = runtime::startApplication(argv[0]);
-    windows::prepareApplication();
-    Form1 window;
+    ui::prepareApplication();
+    ui::MainWindow window;
     window.show();
     return app->exec();
 }

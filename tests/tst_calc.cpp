@@ -10,9 +10,11 @@ using calc::Inches;
 using calc::Kilograms;
 using calc::Meters;
 using calc::Pounds;
+using calc::Input;
 using runtime::ErrorKind;
 
 Q_DECLARE_METATYPE(runtime::ErrorKind)
+Q_DECLARE_METATYPE(calc::Input)
 
 namespace {
 const QString obesity = QStringLiteral("You are obesity.");
@@ -90,10 +92,9 @@ void CalcTest::calculate()
     QFETCH(QString, text);
     QFETCH(QString, verdict);
 
-    calc::BmiState state;
-    const auto result = calc::calculate(state, weight, height, weightUnit, heightUnit, QLocale(locale));
+    const auto result = calc::calculate(weight, height, weightUnit, heightUnit, QLocale(locale));
     QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
-    QCOMPARE(state.bmi, bmi);
+    QCOMPARE(result->bmi, bmi);
     QCOMPARE(result->text, text);
     QCOMPARE(result->verdict, verdict);
 }
@@ -106,30 +107,31 @@ void CalcTest::rejects_data()
     QTest::addColumn<int>("heightUnit");
     QTest::addColumn<ErrorKind>("kind");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Input>("input");  // where the window puts the user back
 
     const int kg = Kilograms;
     const int m = Meters;
-    QTest::newRow("empty weight") << "" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("blank height") << "72" << "   " << kg << m << ErrorKind::NotANumber << "The height must be a number.";
-    QTest::newRow("letters") << "abc" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("unit suffix") << "72kg" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("comma then dot") << "72" << "1,5.3" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
-    QTest::newRow("English grouping not read") << "2,250" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("English height 1,750 is no number") << "72" << "1,750" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
-    QTest::newRow("superscript two is not a digit") << "72" << "1.5\u00B2" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
-    QTest::newRow("nan") << "nan" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("inf") << "72" << "inf" << kg << m << ErrorKind::NotANumber << "The height must be a number.";
-    QTest::newRow("beyond a double") << "1e999" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number.";
-    QTest::newRow("height 0 rejected") << "72" << "0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0.";
-    QTest::newRow("weight 0 rejected") << "0" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
-    QTest::newRow("both 0 rejected") << "0" << "0" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
-    QTest::newRow("negative weight rejected") << "-72" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0.";
-    QTest::newRow("negative zero height rejected") << "72" << "-0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0.";
-    QTest::newRow("no weight unit") << "72" << "1.5" << -1 << m << ErrorKind::NoSelection << "Choose a weight unit from the list.";
-    QTest::newRow("weight unit past the list") << "72" << "1.5" << 2 << m << ErrorKind::NoSelection << "Choose a weight unit from the list.";
-    QTest::newRow("no height unit") << "72" << "1.5" << kg << -1 << ErrorKind::NoSelection << "Choose a height unit from the list.";
-    QTest::newRow("height unit past the list") << "72" << "1.5" << int(Pounds) << 3 << ErrorKind::NoSelection << "Choose a height unit from the list.";
-    QTest::newRow("overflow") << "1e308" << "1e-10" << kg << m << ErrorKind::FloatingPoint << QString();
+    QTest::newRow("empty weight") << "" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("blank height") << "72" << "   " << kg << m << ErrorKind::NotANumber << "The height must be a number." << Input::Height;
+    QTest::newRow("letters") << "abc" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("unit suffix") << "72kg" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("comma then dot") << "72" << "1,5.3" << kg << m << ErrorKind::NotANumber << "The height must be a number." << Input::Height;
+    QTest::newRow("English grouping not read") << "2,250" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("English height 1,750 is no number") << "72" << "1,750" << kg << m << ErrorKind::NotANumber << "The height must be a number." << Input::Height;
+    QTest::newRow("superscript two is not a digit") << "72" << "1.5\u00B2" << kg << m << ErrorKind::NotANumber << "The height must be a number." << Input::Height;
+    QTest::newRow("nan") << "nan" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("inf") << "72" << "inf" << kg << m << ErrorKind::NotANumber << "The height must be a number." << Input::Height;
+    QTest::newRow("beyond a double") << "1e999" << "1.5" << kg << m << ErrorKind::NotANumber << "The weight must be a number." << Input::Weight;
+    QTest::newRow("height 0 rejected") << "72" << "0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0." << Input::Height;
+    QTest::newRow("weight 0 rejected") << "0" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
+    QTest::newRow("both 0 rejected") << "0" << "0" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
+    QTest::newRow("negative weight rejected") << "-72" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
+    QTest::newRow("negative zero height rejected") << "72" << "-0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0." << Input::Height;
+    QTest::newRow("no weight unit") << "72" << "1.5" << -1 << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
+    QTest::newRow("weight unit past the list") << "72" << "1.5" << 2 << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
+    QTest::newRow("no height unit") << "72" << "1.5" << kg << -1 << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
+    QTest::newRow("height unit past the list") << "72" << "1.5" << int(Pounds) << 3 << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
+    QTest::newRow("overflow") << "1e308" << "1e-10" << kg << m << ErrorKind::FloatingPoint << "The result is too large to calculate. Check the weight and the height." << Input::Weight;
 }
 
 void CalcTest::rejects()
@@ -140,22 +142,13 @@ void CalcTest::rejects()
     QFETCH(int, heightUnit);
     QFETCH(ErrorKind, kind);
     QFETCH(QString, message);
+    QFETCH(Input, input);
 
-    // A window that has shown a result before: the error must not overwrite
-    // it, nor leave a factor that a later calculation could pick up.
-    calc::BmiState state;
-    QVERIFY(calc::calculate(state, "81", "1.8", Pounds, Feet, QLocale(QLocale::English)));
-    const calc::BmiState before = state;
-
-    const auto result = calc::calculate(state, weight, height, weightUnit, heightUnit, QLocale(QLocale::English));
+    const auto result = calc::calculate(weight, height, weightUnit, heightUnit, QLocale(QLocale::English));
     QVERIFY(!result);
     QCOMPARE(result.error().kind, kind);
-    if (!message.isEmpty())
-        QCOMPARE(result.error().message, message);
-    QVERIFY(!result.error().message.isEmpty());
-    QCOMPARE(state.bmi, before.bmi);
-    if (kind != ErrorKind::FloatingPoint)
-        QCOMPARE(state.unitFactor, before.unitFactor);
+    QCOMPARE(result.error().message, message);
+    QCOMPARE(result.error().input, input);
 }
 
 void CalcTest::extendedRangeIntermediates()
@@ -164,11 +157,10 @@ void CalcTest::extendedRangeIntermediates()
         QSKIP("long double has no wider range than double here");
 
     // 1e308 / 0.6 / 0.6 is beyond a double, but times 1 / 2.2046 it is not.
-    calc::BmiState state;
-    const auto result = calc::calculate(state, "1e308", "0.6", Pounds, Meters, QLocale(QLocale::English));
+    const auto result = calc::calculate("1e308", "0.6", Pounds, Meters, QLocale(QLocale::English));
     QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
-    QVERIFY(std::isfinite(state.bmi));
-    QCOMPARE(state.bmi, double(static_cast<long double>(1e308) / 0.6 / 0.6 * (1.0 / 2.2046)));
+    QVERIFY(std::isfinite(result->bmi));
+    QCOMPARE(result->bmi, double(static_cast<long double>(1e308) / 0.6 / 0.6 * (1.0 / 2.2046)));
     QCOMPARE(result->verdict, obesity);
 }
 

@@ -2,7 +2,7 @@
 // and version record, made from the same picture and the same version as
 // everything else.
 
-#include "windows/icon.h"
+#include "ui/icon.h"
 
 #include <QFile>
 #include <QImage>
@@ -28,7 +28,7 @@ void ResourcesTest::icons_data()
     QImageReader ico(QStringLiteral(TOLVENAR_ICO), "ico");
     QCOMPARE(ico.imageCount(), 1);
     QTest::newRow("Windows icon file") << ico.read();
-    QTest::newRow("windows' icon") << windows::programIcon().pixmap(32, 32).toImage();
+    QTest::newRow("windows' icon") << ui::programIcon().pixmap(32, 32).toImage();
 }
 
 void ResourcesTest::icons()

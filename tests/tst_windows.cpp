@@ -1,6 +1,6 @@
-#include "windows/application.h"
-#include "windows/about/frmf2.h"
-#include "windows/main/form1.h"
+#include "ui/application.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/main/mainwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -160,20 +160,20 @@ private:
     void typeInto(const char *name, const QString &text);
     void pasteInto(const char *name, const QString &text);
     void clickCalculate() { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
-    void openAbout(std::function<void(frmF2 *)> whileOpen);
+    void openAbout(std::function<void(ui::AboutWindow *)> whileOpen);
     void inWindow(const QString &window, std::function<void(QWidget *)> check);
 
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
 };
 
 void WindowsTest::initTestCase()
 {
-    windows::prepareApplication();
+    ui::prepareApplication();
 }
 
 void WindowsTest::init()
 {
-    m_window = std::make_unique<Form1>();
+    m_window = std::make_unique<ui::MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -213,11 +213,11 @@ void WindowsTest::pasteInto(const char *name, const QString &text)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void WindowsTest::openAbout(std::function<void(frmF2 *)> whileOpen)
+void WindowsTest::openAbout(std::function<void(ui::AboutWindow *)> whileOpen)
 {
     auto opened = std::make_shared<bool>(false);
     onNextModal(m_window.get(), [opened, whileOpen](QWidget *modal) {
-        auto *about = qobject_cast<frmF2 *>(modal);
+        auto *about = qobject_cast<ui::AboutWindow *>(modal);
         if (!about) {
             qWarning("the modal window is not the About window");
             modal->close();
@@ -239,7 +239,7 @@ void WindowsTest::inWindow(const QString &window, std::function<void(QWidget *)>
     if (window == QLatin1String("Form1"))
         check(m_window.get());
     else
-        openAbout([check](frmF2 *about) { check(about); });
+        openAbout([check](ui::AboutWindow *about) { check(about); });
 }
 
 void WindowsTest::startsReady()
@@ -419,7 +419,7 @@ void WindowsTest::fontsIgnoreTheDesktop()
     const QFont desktop = QApplication::font();
     QFont large(QStringLiteral("Liberation Mono"), 14);
     QApplication::setFont(large);
-    m_window = std::make_unique<Form1>();
+    m_window = std::make_unique<ui::MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     inWindow(window, [&](QWidget *top) {
@@ -461,7 +461,7 @@ void WindowsTest::returnPressesFocusedButton()
     QTRY_VERIFY(target->hasFocus());
     auto opened = std::make_shared<bool>(false);
     onNextModal(m_window.get(), [opened](QWidget *modal) {
-        *opened = qobject_cast<frmF2 *>(modal) != nullptr;
+        *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
         modal->close();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -613,7 +613,7 @@ void WindowsTest::aboutContents()
     // Away from the screen's edge, which the About window, being wider,
     // would otherwise be kept inside of.
     m_window->move(200, 200);
-    openAbout([this](frmF2 *about) {
+    openAbout([this](ui::AboutWindow *about) {
         QCOMPARE(about->windowTitle(), QStringLiteral("About Tolvenar"));
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         QVERIFY(!about->windowIcon().pixmap(32, 32).isNull());
@@ -662,7 +662,7 @@ void WindowsTest::aboutReadsInDarkSchemes()
     dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
     dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
     QApplication::setPalette(dark);
-    openAbout([&](frmF2 *about) {
+    openAbout([&](ui::AboutWindow *about) {
         auto *control = about->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(control);
         const QPalette::ColorRole fore = text < 0 ? control->foregroundRole() : QPalette::ColorRole(text);
@@ -681,7 +681,7 @@ void WindowsTest::aboutIsModal()
 {
     typeInto("Text1", "72");
     typeInto("Text2", "1.5");
-    openAbout([this](frmF2 *about) {
+    openAbout([this](ui::AboutWindow *about) {
         // Neither a click nor typing reaches the main window meanwhile.
         const QWidget *calculate = child<QWidget>("Command1");
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
@@ -709,7 +709,7 @@ void WindowsTest::aboutCloses()
 {
     QFETCH(QString, how);
     auto closedBy = std::make_shared<QString>();
-    openAbout([how, closedBy](frmF2 *about) {
+    openAbout([how, closedBy](ui::AboutWindow *about) {
         if (how == QLatin1String("ok"))
             QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
         else if (how == QLatin1String("enter"))
@@ -727,20 +727,20 @@ void WindowsTest::aboutCloses()
 
 void WindowsTest::aboutReopensFresh()
 {
-    auto first = std::make_shared<frmF2 *>(nullptr);
-    openAbout([first](frmF2 *about) {
+    auto first = std::make_shared<ui::AboutWindow *>(nullptr);
+    openAbout([first](ui::AboutWindow *about) {
         *first = about;
         about->findChild<QLabel *>("lblTitle")->setText(QStringLiteral("changed"));
         about->findChild<QWidget *>("lblDisclaimer")->move(0, 0);
         about->findChild<QWidget *>("Label1")->setFocus();
         about->close();
     });
-    auto second = std::make_shared<frmF2 *>(nullptr);
+    auto second = std::make_shared<ui::AboutWindow *>(nullptr);
     auto title = std::make_shared<QString>();
     auto place = std::make_shared<QPoint>();
     auto focus = std::make_shared<QString>();
     auto controls = std::make_shared<int>(0);
-    openAbout([=](frmF2 *about) {
+    openAbout([=](ui::AboutWindow *about) {
         *second = about;
         *title = about->findChild<QLabel *>("lblTitle")->text();
         *place = about->findChild<QWidget *>("lblDisclaimer")->pos();
@@ -781,7 +781,7 @@ void WindowsTest::aboutLink()
     if (handled)
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     auto stayedOpen = std::make_shared<bool>(false);
-    openAbout([stayedOpen](frmF2 *about) {
+    openAbout([stayedOpen](ui::AboutWindow *about) {
         QTest::mouseClick(about->findChild<QLabel *>("Label1"), Qt::LeftButton);
         QCoreApplication::processEvents();
         *stayedOpen = about->isVisible() && QApplication::activeModalWidget() == about;

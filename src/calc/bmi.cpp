@@ -1,9 +1,10 @@
 #include "calc/bmi.h"
 
-#include "runtime/numbers.h"
+#include "runtime/core/numbers.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace calc {
 
@@ -21,8 +22,8 @@ const std::array<UnitFactor, 6> &unitFactors()
 {
     static const std::array<UnitFactor, 6> table{{
         {Kilograms, Meters, 1.0},
-        {Kilograms, Feet, runtime::power(3.28083, 2.0)},
-        {Kilograms, Inches, runtime::power(39.37, 2.0)},
+        {Kilograms, Feet, std::pow(3.28083, 2.0)},
+        {Kilograms, Inches, std::pow(39.37, 2.0)},
         {Pounds, Meters, 1.0 / 2.2046},
         {Pounds, Feet, 4.88},
         {Pounds, Inches, 703},
@@ -44,9 +45,9 @@ constexpr std::array<Verdict, 4> verdicts{{
 }};
 constexpr const char *aboveAll = "You are obesity.";
 
-runtime::RuntimeError error(runtime::ErrorKind kind, runtime::ErrorInput input, const char *message)
+InputError error(runtime::ErrorKind kind, Input input, const char *message)
 {
-    return {kind, QString::fromLatin1(message), input};
+    return {{kind, QString::fromLatin1(message)}, input};
 }
 
 } // namespace
@@ -82,54 +83,48 @@ QString verdict(double bmi)
     return QString::fromLatin1(aboveAll);
 }
 
-runtime::Expected<BmiResult> calculate(BmiState &state,
-                                       const QString &weightText, const QString &heightText,
-                                       int weightUnit, int heightUnit,
-                                       const QLocale &locale)
+runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, const QString &heightText,
+                                                   int weightUnit, int heightUnit, const QLocale &locale)
 {
-    using runtime::ErrorInput;
     using runtime::ErrorKind;
 
     const auto weight = runtime::toNumber(weightText, locale);
     if (!weight)
-        return error(ErrorKind::NotANumber, ErrorInput::Weight, "The weight must be a number.");
-    state.weight = *weight;
-
+        return error(ErrorKind::NotANumber, Input::Weight, "The weight must be a number.");
     const auto height = runtime::toNumber(heightText, locale);
     if (!height)
-        return error(ErrorKind::NotANumber, ErrorInput::Height, "The height must be a number.");
-    state.height = *height;
+        return error(ErrorKind::NotANumber, Input::Height, "The height must be a number.");
 
     // An index of 0 or below says nothing about a person, and a height of 0
     // would divide by zero.
-    if (!(state.weight > 0))
-        return error(ErrorKind::OutOfRange, ErrorInput::Weight, "The weight must be greater than 0.");
-    if (!(state.height > 0))
-        return error(ErrorKind::OutOfRange, ErrorInput::Height, "The height must be greater than 0.");
+    if (!(*weight > 0))
+        return error(ErrorKind::OutOfRange, Input::Weight, "The weight must be greater than 0.");
+    if (!(*height > 0))
+        return error(ErrorKind::OutOfRange, Input::Height, "The height must be greater than 0.");
 
     // A unit that is not in the list has no factor; computing with an older
     // one would give a wrong index.
     if (weightUnit != Kilograms && weightUnit != Pounds)
-        return error(ErrorKind::NoSelection, ErrorInput::WeightUnit, "Choose a weight unit from the list.");
+        return error(ErrorKind::NoSelection, Input::WeightUnit, "Choose a weight unit from the list.");
     const auto &factors = unitFactors();
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return row.weightUnit == weightUnit && row.heightUnit == heightUnit;
     });
     if (pair == factors.end())
-        return error(ErrorKind::NoSelection, ErrorInput::HeightUnit, "Choose a height unit from the list.");
-    state.unitFactor = pair->factor;
+        return error(ErrorKind::NoSelection, Input::HeightUnit, "Choose a height unit from the list.");
 
     // Both quotients and the product stay in long double, so a quotient
     // beyond the range of a double whose product comes back into it still
-    // gives the right index; only the final rounding can overflow.
-    const long double perHeight = static_cast<long double>(state.weight) / state.height;
-    const long double perArea = perHeight / state.height;
-    const auto bmi = runtime::checkedDouble(perArea * state.unitFactor);
-    if (!bmi)
-        return bmi.error();
-    state.bmi = *bmi;
-
-    return BmiResult{runtime::toFixed3(state.bmi, locale), verdict(state.bmi)};
+    // gives the right index; only the final rounding can overflow. A weight
+    // that large is the likelier typing slip, so the user goes back there.
+    const long double perHeight = static_cast<long double>(*weight) / *height;
+    const long double perArea = perHeight / *height;
+    const auto bmi = runtime::checkedDouble(perArea * pair->factor);
+    if (!bmi) {
+        return error(ErrorKind::FloatingPoint, Input::Weight,
+                     "The result is too large to calculate. Check the weight and the height.");
+    }
+    return BmiResult{*bmi, runtime::toFixed3(*bmi, locale), verdict(*bmi)};
 }
 
 } // namespace calc

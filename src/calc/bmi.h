@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/errors.h"
+#include "runtime/core/errors.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,28 +21,27 @@ const QStringList &heightUnitNames();
 // for a text that names none.
 int unitCode(const QString &text, const QStringList &names);
 
-// The values a calculation leaves behind, owned by the main window. A
-// failed calculation keeps the weight and height it read but never stores a
-// factor or an index it could not use.
-struct BmiState {
-    double weight = 0;
-    double height = 0;
-    double unitFactor = 0;
-    double bmi = 0;
+// The inputs of a calculation, so that an error can name the one the user
+// has to change.
+enum class Input { Weight, Height, WeightUnit, HeightUnit };
+
+struct InputError : runtime::RuntimeError {
+    Input input;
 };
 
 struct BmiResult {
+    double bmi;       // the full value, which the verdict is taken from
     QString text;     // the index with three decimals
     QString verdict;  // one sentence
 };
 
 // One press of Calculate: reads the two texts and the two list indexes (-1
-// for a list whose text matches none of its entries), updates the state and
-// gives the result to show, or the error to report.
-runtime::Expected<BmiResult> calculate(BmiState &state,
-                                       const QString &weightText, const QString &heightText,
-                                       int weightUnit, int heightUnit,
-                                       const QLocale &locale = QLocale::system());
+// for a list whose text matches none of its entries) and gives the result
+// to show, or the error to report. Nothing carries over from one press to
+// the next.
+runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, const QString &heightText,
+                                                   int weightUnit, int heightUnit,
+                                                   const QLocale &locale = QLocale::system());
 
 // The sentence for an index, tested on the full value.
 QString verdict(double bmi);

@@ -11,7 +11,7 @@
 // must be to the last bit, and where there must be an error instead.
 
 #include "calc/bmi.h"
-#include "runtime/numbers.h"
+#include "runtime/core/numbers.h"
 
 #include <array>
 #include <charconv>
@@ -171,7 +171,7 @@ std::optional<int> oracleUnit(const std::string &text, const std::array<const ch
 }
 
 struct Expectation {
-    std::optional<runtime::ErrorInput> error;  // the input an error must name
+    std::optional<calc::Input> error;  // the input an error must name
     double bmi = 0;
 };
 
@@ -179,26 +179,26 @@ struct Expectation {
 std::optional<Expectation> expect(const Reading &weight, const Reading &height,
                                   std::optional<int> weightUnit, std::optional<int> heightUnit)
 {
-    using runtime::ErrorInput;
+    using calc::Input;
     if (!weight.plain || !height.plain || !weightUnit || !heightUnit)
         return std::nullopt;
     if (!weight.value)
-        return Expectation{ErrorInput::Weight};
+        return Expectation{Input::Weight};
     if (!height.value)
-        return Expectation{ErrorInput::Height};
+        return Expectation{Input::Height};
     if (!(*weight.value > 0))
-        return Expectation{ErrorInput::Weight};
+        return Expectation{Input::Weight};
     if (!(*height.value > 0))
-        return Expectation{ErrorInput::Height};
+        return Expectation{Input::Height};
     if (*weightUnit < 0)
-        return Expectation{ErrorInput::WeightUnit};
+        return Expectation{Input::WeightUnit};
     if (*heightUnit < 0)
-        return Expectation{ErrorInput::HeightUnit};
+        return Expectation{Input::HeightUnit};
     const long double index = static_cast<long double>(*weight.value) / *height.value / *height.value
                               * factors[size_t(*weightUnit)][size_t(*heightUnit)];
     const auto bmi = static_cast<double>(index);
     if (!std::isfinite(bmi))
-        return Expectation{ErrorInput::Weight};
+        return Expectation{Input::Weight};
     return Expectation{std::nullopt, bmi};
 }
 
@@ -231,23 +231,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (oracleHeightUnit && *oracleHeightUnit != heightUnit)
         fail("the height unit's text matched the wrong entry", texts[3]);
 
-    // A window that already shows a result.
-    calc::BmiState state;
-    if (!calc::calculate(state, QStringLiteral("70"), QStringLiteral("1.75"), calc::Kilograms,
-                         calc::Meters, QLocale::c()))
-        fail("the seed calculation failed", QString());
-    const calc::BmiState before = state;
-
-    const auto result = calc::calculate(state, texts[0], texts[1], weightUnit, heightUnit, locale);
+    const auto result = calc::calculate(texts[0], texts[1], weightUnit, heightUnit, locale);
     const auto expected = expect(readPlain(raw[0], locale), readPlain(raw[1], locale),
                                  oracleWeightUnit, oracleHeightUnit);
     if (!result) {
         if (result.error().message.isEmpty())
             fail("an error without a message", texts[0]);
-        if (state.bmi != before.bmi)
-            fail("an error changed the index", texts[0]);
-        if (result.error().kind == runtime::ErrorKind::NoSelection && state.unitFactor != before.unitFactor)
-            fail("an error left a unit factor behind", texts[0]);
         if (expected && !expected->error)
             fail("an error where the oracle has an index", result.error().message);
         if (expected && result.error().input != *expected->error)
@@ -258,22 +247,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (expected && expected->error)
         fail("an index where the oracle has an error", result->text);
     if (expected) {
-        if (state.bmi != expected->bmi)
+        if (result->bmi != expected->bmi)
             fail("an index that is not the oracle's", result->text);
         if (result->text != locale.toString(expected->bmi, 'f', 3))
             fail("a shown index that is not the oracle's", result->text);
     }
     // An index can underflow to 0 from positive inputs; that is no fault.
-    if (!std::isfinite(state.bmi) || state.bmi < 0)
+    if (!std::isfinite(result->bmi) || result->bmi < 0)
         fail("an index that is not finite and at least 0", result->text);
     // Shown with the locale's grouping, which reading does not take.
     const auto shown = runtime::toNumber(QString(result->text).remove(locale.groupSeparator()), locale);
     if (!shown)
         fail("the shown index does not read back", result->text);
-    const double slack = 0.0005 + std::abs(state.bmi) * 1e-15;
-    if (std::abs(*shown - state.bmi) > slack)
+    const double slack = 0.0005 + std::abs(result->bmi) * 1e-15;
+    if (std::abs(*shown - result->bmi) > slack)
         fail("the shown index is off", result->text);
-    if (result->verdict != oracleVerdict(state.bmi))
+    if (result->verdict != oracleVerdict(result->bmi))
         fail("the wrong verdict", result->verdict);
     return 0;
 }

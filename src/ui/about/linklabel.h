@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace ui {
+
 // A caption that acts as a web link: a pointing hand over it, and a click
 // (a press and a release on it with the left button) activates it.
 class LinkLabel : public QLabel
@@ -22,3 +24,5 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+} // namespace ui

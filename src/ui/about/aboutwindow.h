@@ -2,19 +2,22 @@
 
 #include <QDialog>
 
-class LinkLabel;
 class QLabel;
 class QPushButton;
+
+namespace ui {
+
+class LinkLabel;
 
 // The About window: title, version, the maker's web address as a link and
 // the copyright notice, over a white background. One object serves every
 // opening, each of which loads the design's values afresh.
-class frmF2 : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmF2(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Opens it modally, with its controls as the design has them.
     int exec() override;
@@ -24,9 +27,11 @@ private:
     void centreOnOwner();
     void openWebAddress();
 
-    QPushButton *m_ok;
-    QLabel *m_title;
-    QLabel *m_version;
-    LinkLabel *m_link;
-    QLabel *m_notice;
+    QPushButton *m_okButton;
+    QLabel *m_titleLabel;
+    QLabel *m_versionLabel;
+    LinkLabel *m_linkLabel;
+    QLabel *m_noticeLabel;
 };
+
+} // namespace ui

@@ -1,6 +1,6 @@
-#include "runtime/errorreport.h"
+#include "runtime/widgets/errorreport.h"
 
-#include "runtime/errors.h"
+#include "runtime/core/errors.h"
 
 #include "appinfo.h"
 

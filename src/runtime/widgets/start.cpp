@@ -1,4 +1,4 @@
-#include "runtime/start.h"
+#include "runtime/widgets/start.h"
 
 #include "appinfo.h"
 

@@ -1,12 +1,12 @@
-#include "windows/main/form1.h"
+#include "ui/main/mainwindow.h"
 
 #include "appinfo.h"
-#include "runtime/buttons.h"
-#include "runtime/errorreport.h"
-#include "runtime/fonts.h"
-#include "runtime/twips.h"
-#include "windows/about/frmf2.h"
-#include "windows/icon.h"
+#include "runtime/widgets/buttons.h"
+#include "runtime/widgets/errorreport.h"
+#include "runtime/widgets/fonts.h"
+#include "runtime/widgets/twips.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/icon.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,14 +52,16 @@ QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleNam
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+namespace ui {
+
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(appinfo::name));
-    setWindowIcon(windows::programIcon());
+    setWindowIcon(programIcon());
     setFixedSize(runtime::twips(4515), runtime::twips(3165));
     QFont font = runtime::designFont(windowFont);
     // Unlike the captions, the boxes show what the user types, in any script.
@@ -67,70 +69,70 @@ Form1::Form1(QWidget *parent)
     setFont(font);
 
     // Created in focus order, which is the order Tab walks.
-    m_weight = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
-    m_height = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
-    m_weightUnit = unitList(this, "Combo1", "Weight unit", calc::weightUnitNames(),
+    m_weightBox = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
+    m_heightBox = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
+    m_weightUnitList = unitList(this, "Combo1", "Weight unit", calc::weightUnitNames(),
                             twipsRect(2820, 240, 1335, 315));
-    m_heightUnit = unitList(this, "Combo2", "Height unit", calc::heightUnitNames(),
+    m_heightUnitList = unitList(this, "Combo2", "Height unit", calc::heightUnitNames(),
                             twipsRect(2820, 720, 1335, 315));
-    m_result = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
+    m_resultBox = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
     auto *calculateButton = place(new QPushButton(QStringLiteral("Calculate"), this), "Command1",
                                   twipsRect(780, 2580, 1215, 375));
     auto *aboutButton = place(new QPushButton(QStringLiteral("About"), this), "Command2",
                               twipsRect(2580, 2580, 1215, 375));
 
     // The labels name the boxes beside them, for screen readers too.
-    caption(this, "Label1", "Weight", twipsRect(240, 240, 795, 255))->setBuddy(m_weight);
-    caption(this, "Label2", "Height", twipsRect(240, 780, 735, 315))->setBuddy(m_height);
+    caption(this, "Label1", "Weight", twipsRect(240, 240, 795, 255))->setBuddy(m_weightBox);
+    caption(this, "Label2", "Height", twipsRect(240, 780, 735, 315))->setBuddy(m_heightBox);
     caption(this, "Label3", "Body Mass Index(BMI)", twipsRect(240, 1380, 2115, 315))
-        ->setBuddy(m_result);
-    m_verdict = caption(this, "Label4", "You are normal.", twipsRect(240, 1920, 3975, 315),
+        ->setBuddy(m_resultBox);
+    m_verdictLabel = caption(this, "Label4", "You are normal.", twipsRect(240, 1920, 3975, 315),
                         verdictFont);
-    m_verdict->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    connect(calculateButton, &QPushButton::clicked, this, &Form1::calculate);
-    connect(aboutButton, &QPushButton::clicked, this, &Form1::showAbout);
+    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
     runtime::pressOnReturn(calculateButton);
     runtime::pressOnReturn(aboutButton);
 
-    m_weight->setFocus();
+    m_weightBox->setFocus();
 }
 
-void Form1::calculate()
+void MainWindow::calculate()
 {
-    const auto result = calc::calculate(m_state, m_weight->text(), m_height->text(),
-                                        calc::unitCode(m_weightUnit->currentText(), calc::weightUnitNames()),
-                                        calc::unitCode(m_heightUnit->currentText(), calc::heightUnitNames()));
+    const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
+                                        calc::unitCode(m_weightUnitList->currentText(), calc::weightUnitNames()),
+                                        calc::unitCode(m_heightUnitList->currentText(), calc::heightUnitNames()));
     if (!result) {
         runtime::reportError(this, result.error());
-        showInput(result.error().input);
+        returnTo(result.error().input);
         return;
     }
-    m_result->setText(result->text);
+    m_resultBox->setText(result->text);
     // A result wider than the box shows its start.
-    m_result->setCursorPosition(0);
-    m_verdict->setText(result->verdict);
+    m_resultBox->setCursorPosition(0);
+    m_verdictLabel->setText(result->verdict);
 }
 
-void Form1::showInput(runtime::ErrorInput input)
+void MainWindow::returnTo(calc::Input input)
 {
     // The focus goes where the error is, its text selected for retyping.
     QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
     switch (input) {
-    case runtime::ErrorInput::Weight:
-        control = edit = m_weight;
+    case calc::Input::Weight:
+        control = edit = m_weightBox;
         break;
-    case runtime::ErrorInput::Height:
-        control = edit = m_height;
+    case calc::Input::Height:
+        control = edit = m_heightBox;
         break;
-    case runtime::ErrorInput::WeightUnit:
-        control = m_weightUnit;
-        edit = m_weightUnit->lineEdit();
+    case calc::Input::WeightUnit:
+        control = m_weightUnitList;
+        edit = m_weightUnitList->lineEdit();
         break;
-    case runtime::ErrorInput::HeightUnit:
-        control = m_heightUnit;
-        edit = m_heightUnit->lineEdit();
+    case calc::Input::HeightUnit:
+        control = m_heightUnitList;
+        edit = m_heightUnitList->lineEdit();
         break;
     }
     control->setFocus(Qt::OtherFocusReason);
@@ -139,11 +141,13 @@ void Form1::showInput(runtime::ErrorInput input)
     activateWindow();
 }
 
-void Form1::showAbout()
+void MainWindow::showAbout()
 {
     // One About window for the program's life: every opening loads its
     // controls afresh, and reuses what the style drew for the last one.
     if (!m_about)
-        m_about = new frmF2(this);
+        m_about = new AboutWindow(this);
     m_about->exec();
 }
+
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "runtime/buttons.h"
+#include "runtime/widgets/buttons.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "runtime/fonts.h"
+#include "runtime/widgets/fonts.h"
 
-#include "runtime/platform.h"
+#include "runtime/widgets/platform.h"
 
 #include <cstring>
 

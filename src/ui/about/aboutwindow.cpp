@@ -1,11 +1,11 @@
-#include "windows/about/frmf2.h"
+#include "ui/about/aboutwindow.h"
 
 #include "appinfo.h"
-#include "runtime/fonts.h"
-#include "runtime/twips.h"
-#include "runtime/weblink.h"
-#include "windows/about/linklabel.h"
-#include "windows/icon.h"
+#include "runtime/widgets/fonts.h"
+#include "runtime/widgets/twips.h"
+#include "runtime/widgets/weblink.h"
+#include "ui/about/linklabel.h"
+#include "ui/icon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,19 +93,21 @@ void rule(QWidget *parent, int index, int fromX, int toX, int top, int thickness
 
 } // namespace
 
-frmF2::frmF2(QWidget *parent)
+namespace ui {
+
+AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_ok(new QPushButton(this))
-    , m_title(new QLabel(this))
-    , m_version(new QLabel(this))
-    , m_link(new LinkLabel(this))
-    , m_notice(new QLabel(this))
+    , m_okButton(new QPushButton(this))
+    , m_titleLabel(new QLabel(this))
+    , m_versionLabel(new QLabel(this))
+    , m_linkLabel(new LinkLabel(this))
+    , m_noticeLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmF2"));
     setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(appinfo::name)));
-    setWindowIcon(windows::programIcon());
+    setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(4920), twips(2055));
     setFont(runtime::designFont(windowFont));
@@ -114,45 +116,45 @@ frmF2::frmF2(QWidget *parent)
 
     // The only control that takes the focus, and Enter's and Escape's button
     // (QDialog sends Escape to reject(), which closes it as OK does).
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_link->setForegroundRole(QPalette::Highlight);
-    m_link->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
-    connect(m_link, &LinkLabel::activated, this, &frmF2::openWebAddress);
+    m_linkLabel->setForegroundRole(QPalette::Highlight);
+    m_linkLabel->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
+    connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
     rule(this, 0, 60, 4800, 1320, 2, Qt::white);
     rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
 }
 
-int frmF2::exec()
+int AboutWindow::exec()
 {
     loadDesign();
     centreOnOwner();
     return QDialog::exec();
 }
 
-void frmF2::loadDesign()
+void AboutWindow::loadDesign()
 {
     // The controls last as long as the window object: fresh ones would each
     // get a palette of their own, and the style would draw and cache them
     // anew at every opening. So every opening loads the design's values
     // into them instead, whatever the last one left.
-    place(m_ok, "cmdOK", twipsRect(3420, 1560, 1260, 345));
-    m_ok->setText(QStringLiteral("O K"));
-    caption(m_title, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
+    place(m_okButton, "cmdOK", twipsRect(3420, 1560, 1260, 345));
+    m_okButton->setText(QStringLiteral("O K"));
+    caption(m_titleLabel, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
             titleFont);
-    caption(m_version, "Label2", twipsRect(3300, 780, 1095, 255),
+    caption(m_versionLabel, "Label2", twipsRect(3300, 780, 1095, 255),
             QStringLiteral("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor),
             versionFont);
-    caption(m_link, "Label1", twipsRect(120, 1440, 2595, 255), QString::fromLatin1(appinfo::webHost),
+    caption(m_linkLabel, "Label1", twipsRect(120, 1440, 2595, 255), QString::fromLatin1(appinfo::webHost),
             linkFont);
-    caption(m_notice, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), QString::fromUtf8(appinfo::copyright),
+    caption(m_noticeLabel, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), QString::fromUtf8(appinfo::copyright),
             windowFont);
-    m_ok->setFocus();
+    m_okButton->setFocus();
 }
 
-void frmF2::centreOnOwner()
+void AboutWindow::centreOnOwner()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible())
@@ -177,7 +179,9 @@ void frmF2::centreOnOwner()
     move(outer.topLeft());
 }
 
-void frmF2::openWebAddress()
+void AboutWindow::openWebAddress()
 {
     runtime::openWebAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
 }
+
+} // namespace ui

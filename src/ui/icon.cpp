@@ -1,11 +1,11 @@
-#include "windows/icon.h"
+#include "ui/icon.h"
 
 #include "iconpixels.h"
 
 #include <QImage>
 #include <QPixmap>
 
-namespace windows {
+namespace ui {
 
 QIcon programIcon()
 {
@@ -15,4 +15,4 @@ QIcon programIcon()
         QImage(reinterpret_cast<const uchar *>(iconPixels), iconWidth, iconHeight, QImage::Format_ARGB32)));
 }
 
-} // namespace windows
+} // namespace ui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/errors.h"
-
 #include <QLocale>
 #include <QString>
 
@@ -27,10 +25,8 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale = QLoc
 // digit grouping, correctly rounded from the double itself.
 QString toFixed3(double value, const QLocale &locale = QLocale::system());
 
-double power(double base, double exponent);
-
-// Rounds an extended-precision result to double; a result that is not a
-// finite double is the floating-point error.
-Expected<double> checkedDouble(long double value);
+// Rounds an extended-precision result to double; nothing where the result
+// is not a finite double (an overflow or an invalid operation on the way).
+std::optional<double> checkedDouble(long double value);
 
 } // namespace runtime

@@ -1,6 +1,6 @@
-#include "runtime/platform.h"
+#include "runtime/widgets/platform.h"
 
-#include "runtime/start.h"
+#include "runtime/widgets/start.h"
 
 #include "appinfo.h"
 

@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace windows {
+namespace ui {
 
 // The calculator picture that both windows and the program file show.
 QIcon programIcon();
 
-} // namespace windows
+} // namespace ui

@@ -1,10 +1,10 @@
-#include "windows/application.h"
+#include "ui/application.h"
 
 #include "appinfo.h"
 
 #include <QApplication>
 
-namespace windows {
+namespace ui {
 
 void prepareApplication()
 {
@@ -13,4 +13,4 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appinfo::id));
 }
 
-} // namespace windows
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "runtime/platform.h"
+#include "runtime/widgets/platform.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace windows {
+namespace ui {
 
 // What the program sets up once its QApplication exists and before its
 // first window: its identity for the desktop.
 void prepareApplication();
 
-} // namespace windows
+} // namespace ui

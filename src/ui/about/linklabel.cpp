@@ -1,6 +1,8 @@
-#include "windows/about/linklabel.h"
+#include "ui/about/linklabel.h"
 
 #include <QMouseEvent>
+
+namespace ui {
 
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
@@ -29,3 +31,5 @@ void LinkLabel::hideEvent(QHideEvent *event)
     m_pressed = false;
     QLabel::hideEvent(event);
 }
+
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "runtime/weblink.h"
+#include "runtime/widgets/weblink.h"
 
 #include <QDesktopServices>
 #include <QUrl>

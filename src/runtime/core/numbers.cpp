@@ -1,4 +1,4 @@
-#include "runtime/numbers.h"
+#include "runtime/core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,19 +83,11 @@ QString toFixed3(double value, const QLocale &locale)
     return locale.toString(value, 'f', 3);
 }
 
-double power(double base, double exponent)
-{
-    return std::pow(base, exponent);
-}
-
-Expected<double> checkedDouble(long double value)
+std::optional<double> checkedDouble(long double value)
 {
     const auto rounded = static_cast<double>(value);
-    if (!std::isfinite(rounded)) {
-        return RuntimeError{ErrorKind::FloatingPoint,
-                            QStringLiteral("The result is too large to calculate. "
-                                           "Check the weight and the height.")};
-    }
+    if (!std::isfinite(rounded))
+        return std::nullopt;
     return rounded;
 }
 

@@ -1,0 +1,88 @@
+# The Linux build: what the program file, the install, the tests and the
+# Debian package have that the Windows build does not. Included from the top
+# CMakeLists.txt, whose one platform condition picks this file or
+# cmake/Windows.cmake; both define the same hooks.
+
+set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
+set(TOLVENAR_PLATFORM_TEST_ENV)
+
+# The program file carries nothing of its own: the desktop finds the icon in
+# the theme through the desktop entry.
+function(tolvenar_add_platform_resources target)
+endfunction()
+
+# What a desktop reads (the entry, the icon in the hicolor theme and the
+# AppStream metainfo, all named by the one application id), the manual page,
+# and the copyright file and changelog, as a Debian package has them.
+function(tolvenar_install_platform_files)
+    set(_resources ${PROJECT_SOURCE_DIR}/resources)
+    set(_generated ${PROJECT_BINARY_DIR}/generated)
+    install(FILES ${TOLVENAR_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${TOLVENAR_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${_resources}/tolvenar.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
+            RENAME ${TOLVENAR_APP_ID}.png)
+    install(FILES ${_resources}/tolvenar.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME ${TOLVENAR_APP_ID}.svg)
+
+    # The manual page and the changelog, compressed without a timestamp as
+    # Debian has them; the copyright file in Debian's machine-readable
+    # format, made from the licence.
+    find_program(GZIP gzip REQUIRED)
+    configure_file(${_resources}/tolvenar.1.in ${_generated}/${TOLVENAR_EXECUTABLE}.1 @ONLY)
+    configure_file(${_resources}/changelog ${_generated}/changelog COPYONLY)
+    foreach(_page ${TOLVENAR_EXECUTABLE}.1 changelog)
+        execute_process(COMMAND ${GZIP} -9nc ${_generated}/${_page}
+                        OUTPUT_FILE ${_generated}/${_page}.gz COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    install(FILES ${_generated}/${TOLVENAR_EXECUTABLE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSE _licence)
+    # Without its title and copyright line, each line indented by one space
+    # and a blank line as " .".
+    string(REGEX REPLACE "^[^\n]*\n\n[^\n]*\n\n" "" _licence "${_licence}")
+    string(STRIP "${_licence}" _licence)
+    string(REPLACE "\n\n" "\n.\n" _licence "${_licence}")
+    string(REPLACE "\n" "\n " TOLVENAR_LICENSE_TEXT " ${_licence}")
+    string(REGEX REPLACE "^Copyright (©|\\(c\\)) " "" TOLVENAR_COPYRIGHT_HOLDER "${TOLVENAR_COPYRIGHT}")
+    configure_file(${_resources}/copyright.in ${_generated}/copyright @ONLY)
+    set(_doc ${CMAKE_INSTALL_DATADIR}/doc/${TOLVENAR_EXECUTABLE})
+    install(FILES ${_generated}/copyright ${_generated}/changelog.gz DESTINATION ${_doc})
+endfunction()
+
+# The program as a command, and the files a desktop and the package manager
+# read, checked by their own tools; the latter once, in the plain build.
+function(tolvenar_add_platform_tests)
+    tolvenar_add_test(tst_commandline)
+    target_compile_definitions(tst_commandline PRIVATE TOLVENAR_EXE="$<TARGET_FILE:tolvenar>")
+    add_dependencies(tst_commandline tolvenar)
+
+    if(TOLVENAR_SANITIZE)
+        return()
+    endif()
+    set(_check ${CMAKE_CURRENT_SOURCE_DIR}/desktop_files.sh)
+    add_test(NAME desktop_entry COMMAND ${_check} validate-desktop ${TOLVENAR_DESKTOP_FILE})
+    add_test(NAME appstream_metainfo COMMAND ${_check} validate-metainfo ${TOLVENAR_METAINFO_FILE})
+    add_test(NAME debian_package
+             COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE})
+    set_tests_properties(desktop_entry appstream_metainfo debian_package PROPERTIES SKIP_RETURN_CODE 77)
+    if(TOLVENAR_HARDENED)
+        add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)
+        set_tests_properties(hardening PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+endfunction()
+
+# A Debian package of the installed files: `cpack -G DEB` in the build tree.
+macro(tolvenar_platform_packaging)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+    # The libraries come from the binary's own links; on Debian 12 the
+    # platform plugin that draws on X ships in libqt6gui6, which is among
+    # them. The fonts the designs need are not linked, so they are named.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+    # The About window's link opens the browser through xdg-open.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endmacro()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calc/bmi.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+
+class AboutWindow;
+
+// The calculator window: weight and height with their units, the index and
+// its verdict.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+private:
+    void calculate();
+    void showAbout();
+    void returnTo(calc::Input input);
+
+    QLineEdit *m_weightBox;
+    QLineEdit *m_heightBox;
+    QComboBox *m_weightUnitList;
+    QComboBox *m_heightUnitList;
+    QLineEdit *m_resultBox;
+    QLabel *m_verdictLabel;
+    AboutWindow *m_about = nullptr;
+};
+
+} // namespace ui
