@@ -1,0 +1,362 @@
+// The calculator window as a user meets it: what it shows at start, where
+// its controls are and in which fonts, the keys, and what Calculate shows
+// for good and bad input.
+
+#include "windowtesting.h"
+
+#include <QClipboard>
+#include <QLabel>
+
+using namespace windowtesting;
+
+class MainWindowTest : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsReady();
+    void namesForScreenReaders();
+    void geometry_data();
+    void geometry();
+    void captionsFit_data();
+    void captionsFit();
+    void fontsIgnoreTheDesktop_data();
+    void fontsIgnoreTheDesktop();
+    void returnPressesFocusedButton_data();
+    void returnPressesFocusedButton();
+    void calculate_data();
+    void calculate();
+    void hostileInput_data();
+    void hostileInput();
+
+private:
+    void pasteInto(const char *name, const QString &text);
+
+    QFont m_desktopFont;
+};
+
+void MainWindowTest::initTestCase()
+{
+    ui::prepareApplication();
+    m_desktopFont = QApplication::font();
+}
+
+void MainWindowTest::init()
+{
+    start();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    // Restored here, so that a failed check cannot leave it to later tests.
+    QApplication::setFont(m_desktopFont);
+    finish();
+}
+
+void MainWindowTest::pasteInto(const char *name, const QString &text)
+{
+    auto *edit = control<QLineEdit>(name);
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void MainWindowTest::startsReady()
+{
+    const auto *weightUnit = control<QComboBox>("Combo1");
+    const auto *heightUnit = control<QComboBox>("Combo2");
+    QCOMPARE(weightUnit->currentText(), QStringLiteral("Kilograms"));
+    QCOMPARE(heightUnit->currentText(), QStringLiteral("Meters"));
+    QStringList weights, heights;
+    for (int i = 0; i < weightUnit->count(); ++i)
+        weights << weightUnit->itemText(i);
+    for (int i = 0; i < heightUnit->count(); ++i)
+        heights << heightUnit->itemText(i);
+    QCOMPARE(weights, QStringList({"Kilograms", "Pounds"}));
+    QCOMPARE(heights, QStringList({"Meters", "Feet", "Inches"}));
+
+    for (const char *box : {"Text1", "Text2", "Text3"})
+        QVERIFY(control<QLineEdit>(box)->text().isEmpty());
+    QCOMPARE(control<QLabel>("Label4")->text(), QStringLiteral("You are normal."));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tolvenar"));
+    QVERIFY(!m_window->windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+    for (const char *button : {"Command1", "Command2"}) {
+        QVERIFY(!control<QPushButton>(button)->isDefault());
+        QVERIFY(!control<QPushButton>(button)->autoDefault());
+    }
+
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"Text1", "Text2", "Combo1", "Combo2", "Text3", "Command1",
+                                 "Command2", "Text1"}));
+}
+
+void MainWindowTest::namesForScreenReaders()
+{
+    QCOMPARE(accessibleName(control<QWidget>("Text1")), QStringLiteral("Weight"));
+    QCOMPARE(accessibleName(control<QWidget>("Text2")), QStringLiteral("Height"));
+    QCOMPARE(accessibleName(control<QWidget>("Text3")), QStringLiteral("Body Mass Index(BMI)"));
+    // On Linux, Qt gives a combo box's current text as its accessible name;
+    // what names the list there is its description and its text box's name.
+    const std::pair<const char *, const char *> lists[] = {{"Combo1", "Weight unit"},
+                                                           {"Combo2", "Height unit"}};
+    for (const auto &[name, expected] : lists) {
+        auto *list = control<QComboBox>(name);
+        QCOMPARE(list->accessibleName(), QLatin1String(expected));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), QLatin1String(expected));
+        QCOMPARE(accessibleName(list->lineEdit()), QLatin1String(expected));
+    }
+    QCOMPARE(accessibleName(control<QWidget>("Command1")), QStringLiteral("Calculate"));
+}
+
+void MainWindowTest::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    // Twips from the design; 15 to a pixel.
+    const DesignRow rows[] = {
+        {"Form1", 0, 0, 4515, 3165},
+        {"Label1", 240, 240, 795, 255},    {"Text1", 1080, 180, 1515, 345},
+        {"Combo1", 2820, 240, 1335, 315},  {"Label2", 240, 780, 735, 315},
+        {"Text2", 1080, 720, 1515, 315},   {"Combo2", 2820, 720, 1335, 315},
+        {"Label3", 240, 1380, 2115, 315},  {"Text3", 2520, 1320, 1635, 315},
+        {"Label4", 240, 1920, 3975, 315},  {"Command1", 780, 2580, 1215, 375},
+        {"Command2", 2580, 2580, 1215, 375},
+    };
+    for (const DesignRow &r : rows)
+        QTest::newRow(r.name) << r.name << QRect(r.left, r.top, r.width, r.height);
+}
+
+void MainWindowTest::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    checkGeometry(m_window.get(), name, -1, twips);
+}
+
+void MainWindowTest::captionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        QTest::newRow(name) << name;
+}
+
+void MainWindowTest::captionsFit()
+{
+    QFETCH(QString, name);
+    checkCaptionFits(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"));
+}
+
+void MainWindowTest::fontsIgnoreTheDesktop_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+
+    // The controls without a font of their own take their window's.
+    for (const char *name : {"Text1", "Text2", "Combo1", "Combo2", "Text3", "Command1", "Command2"})
+        QTest::newRow(name) << name << 8.25;
+    QTest::newRow("Label1") << "Label1" << 9.75;
+    QTest::newRow("Label4") << "Label4" << 12.0;
+}
+
+void MainWindowTest::fontsIgnoreTheDesktop()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+
+    QApplication::setFont(largeDesktopFont());
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"), points);
+}
+
+void MainWindowTest::returnPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");  // "calculates", "opens About" or "nothing"
+
+    QTest::newRow("Return on Calculate") << "Command1" << int(Qt::Key_Return) << "calculates";
+    QTest::newRow("keypad Enter on Calculate") << "Command1" << int(Qt::Key_Enter) << "calculates";
+    QTest::newRow("Return on About") << "Command2" << int(Qt::Key_Return) << "opens About";
+    QTest::newRow("keypad Enter on About") << "Command2" << int(Qt::Key_Enter) << "opens About";
+    for (const char *box : {"Text1", "Text2", "Combo1", "Combo2", "Text3"})
+        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << "nothing";
+}
+
+void MainWindowTest::returnPressesFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    QWidget *target = control<QWidget>(qPrintable(focus));
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    auto opened = std::make_shared<bool>(false);
+    onNextModal(m_window.get(), [opened](QWidget *modal) {
+        *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(control<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
+    if (effect == QLatin1String("opens About")) {
+        QVERIFY(*opened);
+    } else {
+        // Nothing modal may have come up; give the watcher time to see one.
+        QTest::qWait(50);
+        QVERIFY(!*opened);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+}
+
+void MainWindowTest::calculate_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weightUnit");  // typed into the list; empty: left as it is
+    QTest::addColumn<int>("heightSteps");     // Down presses in the height list
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("kilograms and meters") << "72" << "1.5" << "" << 0 << "32.000" << "You are obesity.";
+    QTest::newRow("pounds and feet chosen") << "100" << "5" << "Pounds" << 1 << "19.520" << "You are normal.";
+    QTest::newRow("typed pounds") << "144" << "12" << "pounds" << 2 << "703.000" << "You are obesity.";
+    QTest::newRow("typed with spaces and capitals") << "100" << "2" << "  POUNDS " << 0 << "11.340" << "You are severly underweight.";
+    QTest::newRow("typed with a direction mark") << "100" << "2" << "\u200EPounds" << 0 << "11.340" << "You are severly underweight.";
+    QTest::newRow("a result wider than its box") << "1e12" << "1" << "" << 0 << "1,000,000,000,000.000" << "You are obesity.";
+}
+
+void MainWindowTest::calculate()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, weightUnit);
+    QFETCH(int, heightSteps);
+    QFETCH(QString, result);
+    QFETCH(QString, verdict);
+
+    typeInto("Text1", weight);
+    typeInto("Text2", height);
+    if (!weightUnit.isEmpty())
+        typeInto("Combo1", weightUnit);
+    auto *heightUnit = control<QComboBox>("Combo2");
+    heightUnit->setFocus();
+    for (int i = 0; i < heightSteps; ++i)
+        QTest::keyClick(heightUnit, Qt::Key_Down);
+
+    clickCalculate();
+    QCOMPARE(control<QLineEdit>("Text3")->text(), result);
+    // Shown from its start, so a long one does not show only its tail.
+    QCOMPARE(control<QLineEdit>("Text3")->cursorPosition(), 0);
+    QCOMPARE(control<QLabel>("Label4")->text(), verdict);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::hostileInput_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weightUnit");
+    QTest::addColumn<QString>("message");  // the error reported, or empty
+    QTest::addColumn<QString>("result");   // else what Text3 shows
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("focus");    // where an error puts the user
+
+    const QString notWeight = QStringLiteral("The weight must be a number.");
+    const QString notHeight = QStringLiteral("The height must be a number.");
+    const QString weightPositive = QStringLiteral("The weight must be greater than 0.");
+    const QString heightPositive = QStringLiteral("The height must be greater than 0.");
+    const QString tooLarge = QStringLiteral("The result is too large to calculate. Check the weight and the height.");
+    const QString kg = QStringLiteral("Kilograms");
+
+    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
+    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "" << "Text1";
+    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "" << "Text2";
+    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "" << "Text1";
+    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "" << "Text2";
+    QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "" << "Combo1";
+    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "" << "Text1";
+    QTest::newRow("largest double") << "1.7976931348623157e308" << "1" << kg << ""
+                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity." << "";
+    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight." << "";
+    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight." << "";
+}
+
+void MainWindowTest::hostileInput()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    QFETCH(QString, weightUnit);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    QFETCH(QString, verdict);
+    QFETCH(QString, focus);
+
+    // Something on show first, which an error must leave as it is.
+    typeInto("Text1", "81");
+    typeInto("Text2", "1.8");
+    clickCalculate();
+    const QString shownResult = control<QLineEdit>("Text3")->text();
+    const QString shownVerdict = control<QLabel>("Label4")->text();
+    QCOMPARE(shownVerdict, QStringLiteral("You are overweight."));
+
+    pasteInto("Text1", weight);
+    pasteInto("Text2", height);
+    typeInto("Combo1", weightUnit);
+    const auto seen = dismissNextModal(m_window.get());
+    clickCalculate();
+
+    if (message.isEmpty()) {
+        // A box would have come up, and been seen, inside the click.
+        QCOMPARE(seen->className, QString());
+        QCOMPARE(control<QLineEdit>("Text3")->text(), result);
+        QCOMPARE(control<QLabel>("Label4")->text(), verdict);
+    } else {
+        QCOMPARE(seen->className, QStringLiteral("QMessageBox"));
+        QCOMPARE(seen->title, QStringLiteral("Tolvenar"));
+        QCOMPARE(seen->icon, int(QMessageBox::Warning));
+        QCOMPARE(seen->text, message);
+        QCOMPARE(control<QLineEdit>("Text3")->text(), shownResult);
+        QCOMPARE(control<QLabel>("Label4")->text(), shownVerdict);
+        // Back in the input the message is about, ready to be typed over.
+        QLineEdit *edit = editOf(control<QWidget>(qPrintable(focus)));
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), edit->text());
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,261 @@
+#pragma once
+
+// What the window suites share: the main window shown as a user first sees
+// it, its controls by their design names, typing into them, and answering
+// the modal windows that a click opens.
+
+#include "ui/about/aboutwindow.h"
+#include "ui/application.h"
+#include "ui/main/mainwindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace windowtesting {
+
+// Records what a modal window showed before it was closed.
+struct ModalSeen {
+    QString className;
+    QString title;
+    QString text;
+    int icon = -1;
+};
+
+// Runs `action` on the next modal window once it is up; used before a click
+// that opens one, since the click does not return until it closes. When
+// none comes up within five seconds it says so, so a stuck test fails
+// instead of hanging.
+inline void onNextModal(QObject *scope, std::function<void(QWidget *)> action)
+{
+    auto *timer = new QTimer(scope);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->deleteLater();
+            action(modal);
+            return;
+        }
+        if (++*waited > 500) {
+            timer->deleteLater();
+            qWarning("no modal window appeared");
+        }
+    });
+    timer->start(10);
+}
+
+// Closes a modal window that a failed check left open.
+inline void watchdog(QWidget *expected)
+{
+    QTimer::singleShot(5000, expected, [expected] {
+        if (expected->isVisible()) {
+            qWarning("modal window was still open after 5 seconds");
+            expected->close();
+        }
+    });
+}
+
+inline std::shared_ptr<ModalSeen> dismissNextModal(QObject *scope)
+{
+    auto seen = std::make_shared<ModalSeen>();
+    onNextModal(scope, [seen](QWidget *modal) {
+        seen->className = QString::fromLatin1(modal->metaObject()->className());
+        seen->title = modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen->text = box->text();
+            seen->icon = box->icon();
+        }
+        modal->close();
+    });
+    return seen;
+}
+
+inline QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// A control's place in twips, as the design gives it.
+struct DesignRow {
+    const char *name;
+    int left, top, width, height;
+};
+
+// The face a design font comes out in: the design's own on Windows, which
+// has it; elsewhere, and in a font database without it (the offscreen
+// platform's on Windows), the metric-compatible face.
+inline QString expectedFamily(const char *design, const char *metricCompatible)
+{
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QLatin1String(design);
+#else
+    Q_UNUSED(design);
+#endif
+    return QLatin1String(metricCompatible);
+}
+
+// The contrast ratio of two colours, as WCAG 2 defines it.
+inline double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The control named `name` (or the window itself) sits where the design
+// puts it; `index` picks one of a control array.
+inline void checkGeometry(QWidget *top, const QString &name, int index, const QRect &twips)
+{
+    QWidget *widget = nullptr;
+    if (name == top->objectName()) {
+        widget = top;
+    } else {
+        for (QWidget *w : top->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly)) {
+            if (index < 0 || w->property("index").toInt() == index)
+                widget = w;
+        }
+    }
+    QVERIFY(widget);
+    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    if (widget == top)
+        QCOMPARE(widget->size(), pixels.size());
+    else
+        QCOMPARE(widget->geometry(), pixels);
+}
+
+// A caption shows whole in its face: a face that fell back to something
+// wider would clip it.
+inline void checkCaptionFits(QWidget *top, const QString &name, const QString &family)
+{
+    auto *label = top->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(label);
+    QCOMPARE(QFontInfo(label->font()).family(), family);
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(QStringLiteral("%1 px for %2 px").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
+    QVERIFY2(metrics.height() <= label->height(),
+             qPrintable(QStringLiteral("%1 px high for %2 px").arg(metrics.height()).arg(label->height())));
+}
+
+// A control's font is the design's, whatever the desktop's.
+inline void checkFont(QWidget *top, const QString &name, const QString &family, double points)
+{
+    auto *control = top->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    QCOMPARE(QFontInfo(control->font()).family(), family);
+    QCOMPARE(control->font().pointSizeF(), points);
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        QCOMPARE(QFontInfo(list->lineEdit()->font()).family(), family);
+}
+
+// A desktop with a large monospace font, set before the windows exist.
+inline QFont largeDesktopFont()
+{
+    return QFont(QStringLiteral("Liberation Mono"), 14);
+}
+
+template <typename W>
+W *child(QWidget *window, const char *name)
+{
+    W *widget = window->findChild<W *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+// The text box of a line edit or of an editable list.
+inline QLineEdit *editOf(QWidget *control)
+{
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit *>(control);
+}
+
+// Types over what a box holds, key by key; a character with no key of its
+// own comes as text, the way an input method sends it.
+inline void typeInto(QWidget *control, const QString &text)
+{
+    QLineEdit *edit = editOf(control);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The main window as the program shows it at start, new for every test.
+class MainWindowFixture
+{
+public:
+    void start()
+    {
+        m_window = std::make_unique<ui::MainWindow>();
+        m_window->show();
+    }
+
+    // No modal window open and no window left on screen.
+    void finish()
+    {
+        QVERIFY2(!QApplication::activeModalWidget(), "a modal window was left open");
+        m_window.reset();
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("window left open: ") + w->objectName()));
+    }
+
+    ui::MainWindow *window() const { return m_window.get(); }
+
+    template <typename W>
+    W *control(const char *name) const
+    {
+        return child<W>(m_window.get(), name);
+    }
+
+    void typeInto(const char *name, const QString &text) { windowtesting::typeInto(control<QWidget>(name), text); }
+    void clickCalculate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
+
+    // Clicks About and runs `whileOpen` on the About window once it is up;
+    // the window is closed afterwards if the checks left it open.
+    void openAbout(std::function<void(ui::AboutWindow *)> whileOpen)
+    {
+        auto opened = std::make_shared<bool>(false);
+        onNextModal(m_window.get(), [opened, whileOpen](QWidget *modal) {
+            auto *about = qobject_cast<ui::AboutWindow *>(modal);
+            if (!about) {
+                qWarning("the modal window is not the About window");
+                modal->close();
+                return;
+            }
+            *opened = true;
+            watchdog(about);
+            whileOpen(about);
+            about->close();
+        });
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY2(*opened, "the About window did not open");
+    }
+
+protected:
+    std::unique_ptr<ui::MainWindow> m_window;
+};
+
+} // namespace windowtesting
