@@ -93,18 +93,13 @@ struct DesignRow {
     int left, top, width, height;
 };
 
-// The face a design font comes out in: the design's own on Windows, which
-// has it; elsewhere, and in a font database without it (the offscreen
-// platform's on Windows), the metric-compatible face.
+// The face a design font comes out in: the design's own on Windows' own
+// platform, which has it; elsewhere, and in a font database without it (the
+// offscreen platform's on Windows), the metric-compatible face.
 inline QString expectedFamily(const char *design, const char *metricCompatible)
 {
-#ifdef Q_OS_WIN
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        return QLatin1String(design);
-#else
-    Q_UNUSED(design);
-#endif
-    return QLatin1String(metricCompatible);
+    const bool windowsFonts = QGuiApplication::platformName() == QLatin1String("windows");
+    return QLatin1String(windowsFonts ? design : metricCompatible);
 }
 
 // The contrast ratio of two colours, as WCAG 2 defines it.
