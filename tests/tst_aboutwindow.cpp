@@ -34,31 +34,11 @@ private slots:
     void link_data();
     void link();
 
-private:
-    QFont m_desktopFont;
-    QPalette m_desktopPalette;
 };
 
-void AboutWindowTest::initTestCase()
-{
-    ui::prepareApplication();
-    m_desktopFont = QApplication::font();
-    m_desktopPalette = QApplication::palette();
-}
-
-void AboutWindowTest::init()
-{
-    start();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void AboutWindowTest::cleanup()
-{
-    // Restored here, so that a failed check cannot leave them to later tests.
-    QApplication::setFont(m_desktopFont);
-    QApplication::setPalette(m_desktopPalette);
-    finish();
-}
+void AboutWindowTest::initTestCase() { prepare(); }
+void AboutWindowTest::init() { start(); }
+void AboutWindowTest::cleanup() { finish(); }
 
 void AboutWindowTest::geometry_data()
 {
@@ -119,7 +99,7 @@ void AboutWindowTest::fontsIgnoreTheDesktop()
     QFETCH(double, points);
 
     QApplication::setFont(largeDesktopFont());
-    start();
+    show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     openAbout([&](ui::AboutWindow *about) {
         checkFont(about, name, expectedFamily("Arial", "Liberation Sans"), points);

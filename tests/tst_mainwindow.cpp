@@ -35,28 +35,11 @@ private slots:
 
 private:
     void pasteInto(const char *name, const QString &text);
-
-    QFont m_desktopFont;
 };
 
-void MainWindowTest::initTestCase()
-{
-    ui::prepareApplication();
-    m_desktopFont = QApplication::font();
-}
-
-void MainWindowTest::init()
-{
-    start();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void MainWindowTest::cleanup()
-{
-    // Restored here, so that a failed check cannot leave it to later tests.
-    QApplication::setFont(m_desktopFont);
-    finish();
-}
+void MainWindowTest::initTestCase() { prepare(); }
+void MainWindowTest::init() { start(); }
+void MainWindowTest::cleanup() { finish(); }
 
 void MainWindowTest::pasteInto(const char *name, const QString &text)
 {
@@ -180,7 +163,7 @@ void MainWindowTest::fontsIgnoreTheDesktop()
     QFETCH(double, points);
 
     QApplication::setFont(largeDesktopFont());
-    start();
+    show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"), points);
 }

@@ -198,18 +198,38 @@ inline void typeInto(QWidget *control, const QString &text)
 }
 
 // The main window as the program shows it at start, new for every test.
+// A suite calls prepare() from initTestCase(), start() from init() and
+// finish() from cleanup().
 class MainWindowFixture
 {
 public:
+    void prepare()
+    {
+        ui::prepareApplication();
+        m_desktopFont = QApplication::font();
+        m_desktopPalette = QApplication::palette();
+    }
+
+    // Shown, exposed and active, as a user first sees it.
     void start()
+    {
+        show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // A new window, shown; for a test that changes the desktop first.
+    void show()
     {
         m_window = std::make_unique<ui::MainWindow>();
         m_window->show();
     }
 
-    // No modal window open and no window left on screen.
+    // No modal window open and no window left on screen, and the desktop's
+    // font and palette as they were, whatever a failed check left.
     void finish()
     {
+        QApplication::setFont(m_desktopFont);
+        QApplication::setPalette(m_desktopPalette);
         QVERIFY2(!QApplication::activeModalWidget(), "a modal window was left open");
         m_window.reset();
         QCoreApplication::processEvents();
@@ -251,6 +271,10 @@ public:
 
 protected:
     std::unique_ptr<ui::MainWindow> m_window;
+
+private:
+    QFont m_desktopFont;
+    QPalette m_desktopPalette;
 };
 
 } // namespace windowtesting
