@@ -8,18 +8,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-need_packages "${build_packages[@]}" "${test_packages[@]}" xvfb xauth x11-utils
+need_packages "${build_packages[@]}" "${test_packages[@]}" xvfb xauth
 
-display=:$((600 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+log=$(mktemp)
+on_exit 'stop_xvfb; rm -f "$log"'
+start_xvfb 1024x768x24
 unset QT_QPA_PLATFORM
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(jobs)" --target soak >/dev/null
+cmake --build --preset release -j "$(build_jobs)" --target soak >/dev/null
 out=$(build/release/bench/soak 2>/dev/null)
 echo "$out"
 warm=$(sed -n 's/^after the warm-up:.*VmRSS_kb=\([0-9]*\).*/\1/p' <<<"$out")
@@ -29,12 +26,10 @@ awk -v a="$warm" -v b="$end" 'BEGIN { printf "resident at the end / after the wa
 # The sanitizer build's options, with the benchmarks on.
 CXX=clang++ cmake -S . -B build/sanitize-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTOLVENAR_SANITIZE=ON -DTOLVENAR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/sanitize-bench -j "$(jobs)" --target soak >/dev/null
-log=$(mktemp)
+cmake --build build/sanitize-bench -j "$(build_jobs)" --target soak >/dev/null
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     build/sanitize-bench/bench/soak >/dev/null 2>"$log" \
     && echo "LeakSanitizer: no leaks" \
     || { grep -v propagateSizeHints "$log"; exit 1; }
-rm -f "$log"

@@ -8,18 +8,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-need_packages xvfb xauth x11-utils xdotool wine wine32:i386 python3
+need_packages xvfb xauth xdotool wine wine32:i386 python3
 
 setup=$(ls build/windows/*-setup.exe 2>/dev/null | head -1)
 [ -n "$setup" ] || { echo "no installer: run bash scripts/windows first" >&2; exit 1; }
 runs=${RUNS:-7}
 scratch=$(mktemp -d)
-display=:$((700 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Every wine and wineserver call below is in this prefix of ours alone.
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+on_exit 'wineserver -k 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"'
+start_xvfb 1024x768x24
 
 wineboot -i >/dev/null 2>&1
 wine "$setup" /S

@@ -52,7 +52,7 @@ endfunction()
 # The program as a command, and the files a desktop and the package manager
 # read, checked by their own tools; the latter once, in the plain build.
 function(tolvenar_add_platform_tests)
-    tolvenar_add_test(tst_commandline)
+    tolvenar_add_test(tst_commandline LIBRARIES tolvenar_runtime_widgets)
     target_compile_definitions(tst_commandline PRIVATE TOLVENAR_EXE="$<TARGET_FILE:tolvenar>")
     add_dependencies(tst_commandline tolvenar)
 
@@ -65,9 +65,17 @@ function(tolvenar_add_platform_tests)
     add_test(NAME debian_package
              COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE})
     set_tests_properties(desktop_entry appstream_metainfo debian_package PROPERTIES SKIP_RETURN_CODE 77)
+    # The source entries the Windows build adds to apt, over fixtures of
+    # apt's source lists.
+    add_test(NAME apt_sources COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apt_sources.sh
+             ${PROJECT_SOURCE_DIR}/scripts/apt-sources ${CMAKE_CURRENT_SOURCE_DIR}/apt-sources)
+    set_tests_properties(apt_sources PROPERTIES SKIP_RETURN_CODE 77)
+    # A release build that could not take the hardening flags fails here.
     if(TOLVENAR_HARDENED)
         add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)
         set_tests_properties(hardening PROPERTIES SKIP_RETURN_CODE 77)
+    elseif(DEFINED TOLVENAR_HARDENED)
+        add_test(NAME hardening COMMAND sh -c "echo 'not hardened: dpkg-buildflags was missing at configure time; install dpkg-dev and configure again'; exit 1")
     endif()
 endfunction()
 

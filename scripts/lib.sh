@@ -1,16 +1,43 @@
-# Shared by the set-up scripts: install the Debian packages that are missing.
+# Shared by the set-up scripts and the benchmarks: install the Debian
+# packages that are missing, run what needs root, start an X server of our
+# own.
 
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+# What scripts/run needs: the program's build, and what `cpack -G DEB` in it
+# needs (file, and dpkg-dev for the package's dependencies and the hardening
+# flags); not the benchmark library.
+run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 file dpkg-dev)
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, and what building Qt needs.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
-                  xvfb xauth x11-utils ninja-build perl python3 dpkg-dev)
+                  xvfb xauth ninja-build perl python3 dpkg-dev)
 
+# The script's name as its messages give it, e.g. scripts/windows.
+me=$(basename "$(dirname "$0")")/$(basename "$0")
+
+# The packages this machine got from us, one a line, so that they can be
+# removed again (the README says how).
+installed_list=${XDG_STATE_HOME:-$HOME/.local/state}/tolvenar/installed-packages
+
+# Runs a command as root: itself when root, else through sudo. Without sudo
+# it stops, naming what needed root.
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "$me: this needs root, and sudo is not installed: $*" >&2
+        echo "$me: run it as root, or install sudo, or do it yourself and run $me again" >&2
+        exit 1
+    fi
 }
+
+# apt waits for another apt (an upgrade running, another of our scripts)
+# rather than failing at once.
+apt_wait=(-o DPkg::Lock::Timeout=600)
 
 need_packages() {
     local missing=() package
@@ -19,9 +46,71 @@ need_packages() {
             || missing+=("$package")
     done
     [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        echo "$me: these Debian packages are missing: ${missing[*]}" >&2
+        echo "$me: installing them needs root, and sudo is not installed; as root:" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root apt-get "${apt_wait[@]}" update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}"
+    { mkdir -p "$(dirname "$installed_list")" && printf '%s\n' "${missing[@]}" >>"$installed_list"; } 2>/dev/null \
+        || echo "$me: could not note them in $installed_list" >&2
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# Runs the shell commands in $1 when the script ends, however it ends: an
+# interrupt or a TERM ends it through them too.
+on_exit() {
+    trap "$1" EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# The parallel jobs for a build: one a core.
+build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# Starts an X server of our own, Xvfb, on a display number that it picks
+# itself (the first free one), and waits until it takes connections, for at
+# most TOLVENAR_XVFB_TIMEOUT seconds (default 30). Exports DISPLAY and sets
+# xvfb_pid; stop_xvfb ends it, and is safe to call when none was started.
+# Stops the script, with Xvfb's own words, when it does not come up.
+#   start_xvfb [WIDTHxHEIGHTxDEPTH]
+start_xvfb() {
+    local screen=${1:-1024x768x24} timeout=${TOLVENAR_XVFB_TIMEOUT:-30}
+    local deadline=$((SECONDS + timeout))
+    xvfb_dir=$(mktemp -d)
+    # Xvfb writes the display's number to that file once it is ready.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$xvfb_dir/display" >"$xvfb_dir/log" 2>&1 </dev/null &
+    xvfb_pid=$!
+    until [ "$(wc -l <"$xvfb_dir/display")" -ge 1 ]; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+            echo "$me: Xvfb ended before it took connections:" >&2
+            cat "$xvfb_dir/log" >&2
+            stop_xvfb
+            exit 1
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "$me: Xvfb took no connections within $timeout s (TOLVENAR_XVFB_TIMEOUT):" >&2
+            cat "$xvfb_dir/log" >&2
+            stop_xvfb
+            exit 1
+        fi
+        sleep 0.05
+    done
+    DISPLAY=:$(head -1 "$xvfb_dir/display")
+    export DISPLAY
+}
+
+stop_xvfb() {
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    fi
+    if [ -n "${xvfb_dir:-}" ]; then
+        rm -rf "$xvfb_dir"
+        xvfb_dir=
+    fi
+}

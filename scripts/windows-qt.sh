@@ -17,48 +17,92 @@ qt_windows_configure=(
 )
 
 # Prints the folder of the installed Qt for Windows, building it if needed.
-qt_windows_prefix() {
-    local version
+# Runs in a subshell of its own, for its traps and its lock. The cache is
+# named by Qt's version, the configure line, the toolchain file and the
+# compiler; a lock on that name lets one run at a time build it, and the
+# others wait and take what it built. A half-built Qt never lands in the
+# cache: it is built and installed in a scratch folder, which goes on any
+# end (an interrupt too), and moved into place once whole.
+qt_windows_prefix() (
+    set -euo pipefail
+    local version toolchain=$PWD/cmake/i686-w64-mingw32.cmake
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     version=${version%%+*}
     local hash
-    hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; i686-w64-mingw32-g++-posix --version; } \
+    hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; cat "$toolchain"; i686-w64-mingw32-g++-posix --version; } \
             | sha256sum | cut -c1-12)
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvenar
     local prefix=$cache/qt-$version-i686-w64-mingw32-$hash
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"
-        return 0
+        exit 0
     fi
 
     mkdir -p "$cache"
+    exec 9>"$prefix.lock"
+    if ! flock -n 9; then
+        step "waiting for another run that builds this Qt for Windows ($prefix.lock)" >&2
+        flock 9
+    fi
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        exit 0
+    fi
+    # With the lock held, nothing else uses this name: what is there is what
+    # a run killed outright left.
+    rm -rf "$prefix" "$cache/.qt-build-$hash".*
     local work
-    work=$(mktemp -d "$cache/.qt-build.XXXXXX")
-    # A half-built Qt never lands in the cache: it is built and installed in
-    # a scratch folder and moved into place once whole.
-    trap 'rm -rf "$work"; trap - RETURN' RETURN
+    work=$(mktemp -d "$cache/.qt-build-$hash.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 
     step "fetching Debian's source of Qt $version" >&2
     ( cd "$work" && apt-get source -qq --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ) >&2 \
-        || { echo "no source package for qt6-base: is there a deb-src entry?" >&2; return 1; }
+        || { echo "no source package for qt6-base: is there a deb-src entry?" >&2; exit 1; }
     dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
 
     step "configuring Qt $version for Windows" >&2
     mkdir -p "$work/build"
-    local toolchain=$PWD/cmake/i686-w64-mingw32.cmake
     ( cd "$work/build" && "$work/src/configure" -prefix "$work/install" "${qt_windows_configure[@]}" -- \
         -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake ) >"$work/configure.log" 2>&1 \
-        || { tail -40 "$work/configure.log" >&2; return 1; }
+        || { tail -40 "$work/configure.log" >&2; exit 1; }
 
     step "building Qt $version for Windows (a few minutes on many cores, longer on few)" >&2
-    cmake --build "$work/build" --parallel "$(jobs)" >"$work/build.log" 2>&1 \
-        || { grep -m20 -B2 -A10 'error' "$work/build.log" >&2; return 1; }
+    cmake --build "$work/build" --parallel "$(build_jobs)" >"$work/build.log" 2>&1 \
+        || { grep -m20 -B2 -A10 'error' "$work/build.log" >&2; exit 1; }
     cmake --install "$work/build" --strip >"$work/install.log" 2>&1 \
-        || { tail -20 "$work/install.log" >&2; return 1; }
+        || { tail -20 "$work/install.log" >&2; exit 1; }
 
     touch "$work/install/.complete"
-    rm -rf "$prefix"
-    mv "$work/install" "$prefix"
+    mv -T "$work/install" "$prefix"
     echo "$prefix"
+)
+
+# Sets TOLVENAR_QT_WINDOWS to the installed Qt for Windows. The work runs as
+# a job with a process group of its own, so that stop_qt_windows, from the
+# script's traps, ends all of it at once (compilers included) and waits for
+# its clean-up; the script itself answers its signals meanwhile.
+get_qt_windows() {
+    local status=0
+    qt_windows_out=$(mktemp)
+    set -m
+    qt_windows_prefix >"$qt_windows_out" </dev/null &
+    qt_windows_job=$!
+    set +m
+    wait "$qt_windows_job" || status=$?
+    qt_windows_job=
+    TOLVENAR_QT_WINDOWS=$(cat "$qt_windows_out")
+    stop_qt_windows
+    return "$status"
+}
+
+stop_qt_windows() {
+    if [ -n "${qt_windows_job:-}" ]; then
+        kill -TERM -- "-$qt_windows_job" 2>/dev/null || true
+        wait "$qt_windows_job" 2>/dev/null || true
+        qt_windows_job=
+    fi
+    rm -f "${qt_windows_out:-}"
 }

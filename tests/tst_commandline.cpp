@@ -1,6 +1,9 @@
 // The program as a command: what it answers to its arguments, on which
-// stream and with which status, and what it says where there is no display.
+// stream and with which status, and what it says when Qt cannot start.
 
+#include "runtime/widgets/start.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -11,8 +14,9 @@ class CommandLineTest : public QObject
 private slots:
     void arguments_data();
     void arguments();
-    void noDisplay_data();
-    void noDisplay();
+    void startUp_data();
+    void startUp();
+    void startTwice();
 };
 
 void CommandLineTest::arguments_data()
@@ -59,32 +63,70 @@ void CommandLineTest::arguments()
     QCOMPARE(other, QString());
 }
 
-void CommandLineTest::noDisplay_data()
+void CommandLineTest::startUp_data()
 {
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("none set") << "" << "tolvenar: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
-    QTest::newRow("a display that is not there") << ":4711" << "tolvenar: cannot connect to the display (DISPLAY=:4711, WAYLAND_DISPLAY=).\n";
+    QTest::addColumn<QStringList>("environment");  // NAME=VALUE, on top of none of the display's variables
+    QTest::addColumn<QString>("pattern");          // the whole of the standard error
+
+    const QString noPlugin = QStringLiteral(
+        "qt\\.qpa\\.plugin: Could not find the Qt platform plugin \"bogus\" in \"\"\\n"
+        "This application failed to start because no Qt platform plugin could be initialized\\. "
+        "Reinstalling the application may fix this problem\\.\\n\\n"
+        "Available platform plugins are: [^\\n]*offscreen[^\\n]*\\.\\n");
+    QTest::newRow("no display set")
+        << QStringList{}
+        << "^tolvenar: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\\n$";
+    QTest::newRow("a display that is not there")
+        << QStringList{"DISPLAY=:4711"}
+        << "^tolvenar: cannot connect to the display \\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\\.\\n$";
+    QTest::newRow("the X11 platform asked for, no display")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4711"}
+        << "^tolvenar: cannot connect to the display \\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\\.\\n$";
+    // Not a display problem, wherever DISPLAY points: Qt's own reason, which
+    // names the plugins there are.
+    QTest::newRow("a platform that is not there")
+        << QStringList{"QT_QPA_PLATFORM=bogus", "DISPLAY=:4711"} << "^" + noPlugin + "$";
+    QTest::newRow("a platform that is not there, no display set")
+        << QStringList{"QT_QPA_PLATFORM=bogus"} << "^" + noPlugin + "$";
+    // The notes held back while Qt starts keep their category and context.
+    QTest::newRow("a platform that is not there, with a message pattern")
+        << QStringList{"QT_QPA_PLATFORM=bogus", "DISPLAY=:4711", "QT_MESSAGE_PATTERN=[%{type}|%{category}] %{message}"}
+        << "^\\[warning\\|qt\\.qpa\\.plugin\\] Could not find the Qt platform plugin \"bogus\" in \"\"\\n"
+           "\\[fatal\\|default\\] This application failed to start because no Qt platform plugin could be initialized\\.";
 }
 
-void CommandLineTest::noDisplay()
+void CommandLineTest::startUp()
 {
-    QFETCH(QString, display);
-    QFETCH(QString, message);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, pattern);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_MESSAGE_PATTERN"})
         env.remove(QLatin1String(name));
-    if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOLVENAR_EXE), {});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(QRegularExpression(pattern).match(err).hasMatch(), qPrintable(err));
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+// The application keeps the program's name after the caller's buffer has
+// gone, the second time too (the Windows answer to the command line starts
+// one of its own).
+void CommandLineTest::startTwice()
+{
+    for (const char *name : {"first", "second"}) {
+        QByteArray buffer(name);
+        const auto app = runtime::startApplication(buffer.data());
+        buffer.fill('x');
+        QCOMPARE(QCoreApplication::arguments(), QStringList{QString::fromLatin1(name)});
+    }
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

@@ -24,6 +24,16 @@ trap 'WINEPREFIX=$TOLVENAR_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf 
 unset QT_QPA_PLATFORM TOLVENAR_WINE_PLATFORM
 status=0
 fail() { echo "FAIL: $*"; status=1; }
+# Waits until the shell condition $2 holds, for at most $1 seconds, looking
+# ten times a second; fails when it does not. The deadlines are generous:
+# on a loaded machine with two cores Wine takes its time.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    until eval "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 
 # What ships, relative to the program folder.
 shipped="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_dw2-1.dll libstdc++-6.dll
@@ -50,12 +60,20 @@ folder)
     done
 
     # With nothing on the DLL path, every DLL of ours must come from the
-    # folder, and the program must still be running a while later (a missing
-    # DLL or platform plugin ends it at once).
+    # folder, and the program must still be running once it has loaded them
+    # all, the platform plugin and the style too (a missing DLL or platform
+    # plugin ends it at once).
     "$run" true >/dev/null 2>&1 || true   # makes the prefix
     TOLVENAR_WINEPATH= WINEDEBUG=+loaddll "$run" "$scratch/Tolvenar/tolvenar.exe" >"$scratch/out.log" 2>&1 &
     program=$!
-    sleep 6
+    loaded_all() {
+        local dll
+        for dll in $shipped; do
+            case $dll in *.dll) grep -qi "${dll##*/}\" at" "$scratch/out.log" || return 1;; esac
+        done
+    }
+    wait_for 120 'loaded_all || ! kill -0 "$program" 2>/dev/null' \
+        || fail "the program had not loaded every DLL of its own within 120 s"
     kill -0 "$program" 2>/dev/null || { fail "the program ended at once:"; grep -iv 'fixme' "$scratch/out.log" | head -20; }
     loaded=$(grep -o 'Loaded L"[^"]*" at [0-9A-Fa-f]*: native' "$scratch/out.log" | sed 's/^Loaded L"\(.*\)" at.*/\1/' \
              | grep -vi '^C:\\\\windows\\\\' | sort -u || true)
@@ -93,9 +111,11 @@ installer)
         grep -Eq "^ *$value" <<<"$entry" || fail "the Apps & features entry lacks $value"
     done
 
+    # The uninstaller starts a copy of itself and ends at once; the copy
+    # removes the folder.
     TOLVENAR_WINEPATH= "$run" "$folder/Uninstall.exe" /S
+    wait_for 120 "[ ! -e '$folder' ]" || true
     wineserver -w
-    sleep 1; wineserver -w
     [ ! -e "$folder" ] || { fail "the uninstaller left:"; find "$folder"; }
     [ ! -e "$menu" ] || fail "the uninstaller left the Start menu folder"
     ! wine reg query "$key" /reg:32 >/dev/null 2>&1 || fail "the uninstaller left the Apps & features entry"

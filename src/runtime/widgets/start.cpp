@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace runtime {
@@ -48,27 +50,81 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
 
 namespace {
 
+// A message from start-up, held back until the application is up, with its
+// context copied: the plugin that sent it may be unloaded by then.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
 QtMessageHandler previousHandler = nullptr;
-QList<std::pair<QtMsgType, QString>> heldBack;
+// Qt's threads may report while the application is being made.
+std::mutex heldBackMutex;
+QList<HeldMessage> heldBack;
+
+HeldMessage hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    return {type, context.file, context.line, context.function, context.category, text};
+}
+
+void pass(const HeldMessage &message)
+{
+    // Where Qt had no file, function or category, the handler still gets none.
+    const auto orNull = [](const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); };
+    const QMessageLogContext context(orNull(message.file), message.line, orNull(message.function),
+                                     orNull(message.category));
+    previousHandler(message.type, context, message.text);
+}
+
+QList<HeldMessage> takeHeldBack()
+{
+    const std::lock_guard lock(heldBackMutex);
+    return std::exchange(heldBack, {});
+}
+
+// Whether the platform plugin said it could not reach its display server:
+// the X11 plugin's and the Wayland plugin's own words for it.
+bool displayUnreachable(const QList<HeldMessage> &messages)
+{
+    return std::any_of(messages.cbegin(), messages.cend(), [](const HeldMessage &message) {
+        return (message.category == "qt.qpa.xcb" && message.text.startsWith(QLatin1String("could not connect to display")))
+            || (message.category.startsWith("qt.qpa.wayland")
+                && message.text.startsWith(QLatin1String("Failed to create wl_display")));
+    });
+}
 
 // Qt gives up on a display it cannot reach with a fatal message that
 // advises reinstalling, which would not help: say what is wrong instead, and
-// drop the platform plugin's notes on the way there. Other messages pass on
-// once the application is up.
-void noDisplayHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+// drop the platform plugin's notes on the way there. Any other fatal reason
+// (a platform that is not there, a plugin that does not load) is Qt's own
+// to tell, after the notes that lead to it. Either ends the program with
+// status 1. Other messages pass on once the application is up.
+void startUpHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        heldBack.append({type, message});
+        const std::lock_guard lock(heldBackMutex);
+        heldBack.append(hold(type, context, message));
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty() && wayland.isEmpty()) {
-        std::fprintf(stderr, "%s: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                     appinfo::executable);
+    const QList<HeldMessage> notes = takeHeldBack();
+    if (!displayUnreachable(notes)) {
+        for (const HeldMessage &note : notes)
+            pass(note);
+        pass(hold(type, context, message));
     } else {
-        std::fprintf(stderr, "%s: cannot connect to the display (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-                     appinfo::executable, display.constData(), wayland.constData());
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        if (display.isEmpty() && wayland.isEmpty()) {
+            std::fprintf(stderr, "%s: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                         appinfo::executable);
+        } else {
+            std::fprintf(stderr, "%s: cannot connect to the display (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+                         appinfo::executable, display.constData(), wayland.constData());
+        }
     }
     std::fflush(stderr);
     std::_Exit(1);
@@ -76,15 +132,23 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext &, const QString 
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(char *programName)
+std::unique_ptr<QApplication> startApplication(const char *programName)
 {
-    static int argc = 1;
-    static char *argv[] = {programName, nullptr};
-    previousHandler = qInstallMessageHandler(noDisplayHandler);
+    // QApplication keeps argc and argv for its whole life, and reads them
+    // again later (QCoreApplication::arguments()): they live here, set anew
+    // on every call, and not in the caller's buffer.
+    static int argc;
+    static QByteArray name;
+    static char *argv[2];
+    name = programName;
+    argc = 1;
+    argv[0] = name.data();
+    argv[1] = nullptr;
+    previousHandler = qInstallMessageHandler(startUpHandler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
-    for (const auto &[type, message] : std::exchange(heldBack, {}))
-        previousHandler(type, QMessageLogContext(), message);
+    for (const HeldMessage &message : takeHeldBack())
+        pass(message);
     return app;
 }
 
