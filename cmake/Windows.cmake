@@ -64,6 +64,23 @@ endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
 
+# Qt's own translations, for the languages the program speaks, from the
+# build machine's qt6-translations-l10n (the Qt for Windows is built from
+# the same version's sources), built into the program.
+function(tolvenar_add_qt_translations target)
+    set(_files)
+    foreach(_language ${TOLVENAR_LANGUAGES})
+        set(_qm /usr/share/qt6/translations/qtbase_${_language}.qm)
+        if(NOT EXISTS ${_qm})
+            message(FATAL_ERROR "${_qm} is missing: install qt6-translations-l10n")
+        endif()
+        list(APPEND _files ${_qm})
+    endforeach()
+    qt_add_resources(${target} qt_translations PREFIX /qt/translations BASE /usr/share/qt6/translations
+                     FILES ${_files})
+    target_compile_definitions(${target} PRIVATE TOLVENAR_QT_TRANSLATIONS=":/qt/translations")
+endfunction()
+
 # The program file's icon and version record.
 function(tolvenar_add_platform_resources target)
     target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
