@@ -25,23 +25,23 @@
     </message>
     <message>
         <source>Kilograms</source>
-        <translation>Kilogrammes</translation>
+        <translation>Kilogramme</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation>Livres</translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation>Mètres</translation>
+        <translation>Mètre</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation>Pieds</translation>
+        <translation>Pied</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation>Pouces</translation>
+        <translation>Pouce</translation>
     </message>
     <message>
         <source>The weight must be a number.</source>
