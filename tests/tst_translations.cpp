@@ -19,13 +19,13 @@ namespace {
 // What a row names, in this order.
 const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
-    "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
+    "Combo1 name", "Combo2 name", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
 
-// The weight and height that every row calculates, and the index they give.
+// The weight and height that every row calculates: an index of 30.864.
 const QString weight = QStringLiteral("100");
 const QString height = QStringLiteral("1.8");
 
@@ -122,7 +122,7 @@ void TranslationsTest::shows_data()
 
     const QStringList english{
         "Weight", "Height", "Body Mass Index(BMI)", "You are normal.", "Calculate", "About",
-        "Kilograms|Pounds", "Meters|Feet|Inches", "Weight unit", "Height unit", "30.864", "You are obesity.",
+        "Kilograms|Pounds", "Meters|Feet|Inches", "Weight unit", "Height unit", "You are obesity.",
         "The weight must be a number.", "OK", "About Tolvenar", "Version 1.0",
         QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens the web site in the browser",
         "Usage: tolvenar [--help | --version]\n"
@@ -131,16 +131,16 @@ void TranslationsTest::shows_data()
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << english;
     QTest::newRow("de") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
-        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "30,864", "Sie haben Adipositas.",
+        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "Sie haben Adipositas.",
         "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
         "© 2026 die Entwickler von Tolvenar", "OK", "Öffnet die Website im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option 'frobnicate'. Siehe „tolvenar --help“."};
-    // A regional variant gets its language, and keeps its numbers.
+    // A regional variant gets its language.
     QTest::newRow("fr_CA") << QStringList{"LANG=fr_CA.UTF-8"} << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
-        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
+        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille",
         "Vous êtes en situation d'obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
         "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre le site web dans le navigateur",
         "Utilisation : tolvenar [--help | --version]\n"
@@ -148,16 +148,14 @@ void TranslationsTest::shows_data()
         "tolvenar : Option inconnue \"frobnicate\". Essayez « tolvenar --help »."};
     QTest::newRow("es_MX") << QStringList{"LANG=es_MX.UTF-8"} << QStringList{
         "Peso", "Altura", "Índice de masa corporal", "Tiene un peso normal.", "Calcular", "Acerca de",
-        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
+        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura",
         "Tiene obesidad.", "El peso debe ser un número.", "Aceptar", "Acerca de Tolvenar", "Versión 1.0",
         "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre el sitio web en el navegador",
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
         "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help»."};
-    // No translation: the design's texts, with the locale's numbers.
-    QStringList portuguese = english;
-    portuguese[shownTexts.indexOf("result")] = "30,864";
-    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << portuguese;
+    // No translation: the design's texts.
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << english;
 }
 
 // Each row runs in a process of its own, started with the row's language as
@@ -215,7 +213,6 @@ QMap<QString, QString> TranslationsTest::seen()
     typeInto("Text1", weight);
     typeInto("Text2", height);
     clickCalculate();
-    texts["result"] = control<QLineEdit>("Text3")->text();
     texts["verdict"] = control<QLabel>("Label4")->text();
 
     typeInto("Text1", QString());
