@@ -6,6 +6,12 @@
 set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
 set(TOLVENAR_PLATFORM_TEST_ENV)
 
+# Qt's own translations come from the system's Qt: Debian's
+# qt6-translations-l10n, which the package recommends.
+function(tolvenar_add_qt_translations target)
+    target_compile_definitions(${target} PRIVATE TOLVENAR_QT_TRANSLATIONS="")
+endfunction()
+
 # The program file carries nothing of its own: the desktop finds the icon in
 # the theme through the desktop entry.
 function(tolvenar_add_platform_resources target)
@@ -90,7 +96,9 @@ macro(tolvenar_platform_packaging)
     # them. The fonts the designs need are not linked, so they are named.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-    # The About window's link opens the browser through xdg-open.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+    # The About window's link opens the browser through xdg-open; Qt's own
+    # translations say what Qt writes (the buttons of a message box) in the
+    # user's language.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endmacro()

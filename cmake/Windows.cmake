@@ -64,6 +64,23 @@ endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
 
+# Qt's own translations, for the languages the program speaks, from the
+# build machine's qt6-translations-l10n (the Qt for Windows is built from
+# the same version's sources), built into the program.
+function(tolvenar_add_qt_translations target)
+    set(_files)
+    foreach(_language ${TOLVENAR_LANGUAGES})
+        set(_qm /usr/share/qt6/translations/qtbase_${_language}.qm)
+        if(NOT EXISTS ${_qm})
+            message(FATAL_ERROR "${_qm} is missing: install qt6-translations-l10n")
+        endif()
+        list(APPEND _files ${_qm})
+    endforeach()
+    qt_add_resources(${target} qt_translations PREFIX /qt/translations BASE /usr/share/qt6/translations
+                     FILES ${_files})
+    target_compile_definitions(${target} PRIVATE TOLVENAR_QT_TRANSLATIONS=":/qt/translations")
+endfunction()
+
 # The program file's icon and version record.
 function(tolvenar_add_platform_resources target)
     target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
@@ -77,6 +94,26 @@ endfunction()
 # metric-compatible faces the Linux build uses.
 tolvenar_wine_path(_fonts /usr/share/fonts/truetype/liberation2)
 set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
+
+# Wine gives a program the display language that LANG names, but takes its
+# regional settings (the numbers' format) from the Unix locale only where
+# that is compiled, and says en-US otherwise. The locales that
+# tst_translations's rows start with are compiled into the build tree, and
+# Wine reads them from there, leaving the machine's own as they are. (A
+# program that another Windows program starts keeps its parent's regional
+# settings, so those rows check the language only.)
+set(_locales ${PROJECT_BINARY_DIR}/locales)
+set(_compiled)
+foreach(_locale en_US de_DE fr_CA es_MX pt_BR)
+    set(_out ${_locales}/${_locale}.UTF-8)
+    add_custom_command(OUTPUT ${_out}/LC_NUMERIC
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${_locales}
+                       COMMAND localedef -i ${_locale} -f UTF-8 ${_out}
+                       COMMENT "Compiling the locale ${_locale}.UTF-8 for the tests under Wine")
+    list(APPEND _compiled ${_out}/LC_NUMERIC)
+endforeach()
+add_custom_target(tolvenar_test_locales ALL DEPENDS ${_compiled})
+list(APPEND TOLVENAR_PLATFORM_TEST_ENV "LOCPATH=${_locales}")
 
 # The Windows program file, its install folder and its installer, under
 # Wine. The command line answers in message boxes here, which no console

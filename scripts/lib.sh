@@ -4,6 +4,8 @@
 
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
+# The translations' tools, and Qt's own translations (built into the Windows program).
+build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening

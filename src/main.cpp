@@ -10,13 +10,33 @@
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
+#include <QLocale>
 
-int main(int argc, char *argv[])
+#include <optional>
+
+namespace {
+
+// The command line's answer, in the user's language. Only arguments get
+// one, and translations need an application object, which must not be a
+// QApplication yet: that needs a display, which --help does not.
+std::optional<runtime::CommandLineAnswer> answerCommandLine(int argc, char *argv[])
 {
+    if (argc <= 1)
+        return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto answer = runtime::readCommandLine(arguments)) {
+    int coreArgc = 1;
+    const QCoreApplication core(coreArgc, argv);
+    ui::installTranslations(QLocale::system().uiLanguages());
+    return runtime::readCommandLine(arguments);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (const auto answer = answerCommandLine(argc, argv)) {
         runtime::platform::tellUser(answer->text, answer->refusal);
         return answer->status;
     }

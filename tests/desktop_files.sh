@@ -54,7 +54,8 @@ package)
         grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package"; status=1; }
     done
     [ "$(dpkg-deb -f "$deb" Package)" = "$exe" ] || { echo "wrong package name"; status=1; }
-    [ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || { echo "Recommends lacks xdg-utils"; status=1; }
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-translations-l10n" ] \
+        || { echo "Recommends lacks xdg-utils or qt6-translations-l10n"; status=1; }
     if command -v lintian >/dev/null; then
         lint=0
         findings=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) || lint=$?

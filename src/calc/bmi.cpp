@@ -2,6 +2,8 @@
 
 #include "runtime/core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,6 +33,13 @@ const std::array<UnitFactor, 6> &unitFactors()
     return table;
 }
 
+// The texts below are English, and the user's language where the program
+// has a translation (translations/).
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("calc", text);
+}
+
 struct Verdict {
     double below;  // the row holds for an index under this bound
     const char *sentence;
@@ -38,49 +47,84 @@ struct Verdict {
 
 // Tested from the top; the first row that holds wins.
 constexpr std::array<Verdict, 4> verdicts{{
-    {16.5, "You are severly underweight."},
-    {18.5, "You are underweight."},
-    {25.0, "You are normal."},
-    {30.0, "You are overweight."},
+    {16.5, QT_TRANSLATE_NOOP("calc", "You are severly underweight.")},
+    {18.5, QT_TRANSLATE_NOOP("calc", "You are underweight.")},
+    {25.0, QT_TRANSLATE_NOOP("calc", "You are normal.")},
+    {30.0, QT_TRANSLATE_NOOP("calc", "You are overweight.")},
 }};
-constexpr const char *aboveAll = "You are obesity.";
+constexpr const char *aboveAll = QT_TRANSLATE_NOOP("calc", "You are obesity.");
+
+// The lists' entries, in the order of their codes.
+constexpr std::array<const char *, 2> weightUnits{
+    QT_TRANSLATE_NOOP("calc", "Kilograms"),
+    QT_TRANSLATE_NOOP("calc", "Pounds"),
+};
+constexpr std::array<const char *, 3> heightUnits{
+    QT_TRANSLATE_NOOP("calc", "Meters"),
+    QT_TRANSLATE_NOOP("calc", "Feet"),
+    QT_TRANSLATE_NOOP("calc", "Inches"),
+};
+
+template <std::size_t N>
+QStringList shownNames(const std::array<const char *, N> &names)
+{
+    QStringList shownList;
+    for (const char *name : names)
+        shownList << shown(name);
+    return shownList;
+}
+
+// A typed name in the shown language first, then in English, which every
+// user may type.
+template <std::size_t N>
+int typedCode(const QString &text, const std::array<const char *, N> &names)
+{
+    const QString typed = runtime::typedText(text);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (typed.compare(shown(names[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (typed.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
 
 InputError error(runtime::ErrorKind kind, Input input, const char *message)
 {
-    return {{kind, QString::fromLatin1(message)}, input};
+    return {{kind, shown(message)}, input};
 }
 
 } // namespace
 
-const QStringList &weightUnitNames()
+QStringList weightUnitNames()
 {
-    static const QStringList names{QStringLiteral("Kilograms"), QStringLiteral("Pounds")};
-    return names;
+    return shownNames(weightUnits);
 }
 
-const QStringList &heightUnitNames()
+QStringList heightUnitNames()
 {
-    static const QStringList names{QStringLiteral("Meters"), QStringLiteral("Feet"), QStringLiteral("Inches")};
-    return names;
+    return shownNames(heightUnits);
 }
 
-int unitCode(const QString &text, const QStringList &names)
+int weightUnitCode(const QString &text)
 {
-    const QString typed = runtime::typedText(text);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (typed.compare(names.at(i), Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
+    return typedCode(text, weightUnits);
+}
+
+int heightUnitCode(const QString &text)
+{
+    return typedCode(text, heightUnits);
 }
 
 QString verdict(double bmi)
 {
     for (const Verdict &row : verdicts) {
         if (bmi < row.below)
-            return QString::fromLatin1(row.sentence);
+            return shown(row.sentence);
     }
-    return QString::fromLatin1(aboveAll);
+    return shown(aboveAll);
 }
 
 runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, const QString &heightText,
@@ -90,28 +134,28 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
 
     const auto weight = runtime::toNumber(weightText, locale);
     if (!weight)
-        return error(ErrorKind::NotANumber, Input::Weight, "The weight must be a number.");
+        return error(ErrorKind::NotANumber, Input::Weight, QT_TRANSLATE_NOOP("calc", "The weight must be a number."));
     const auto height = runtime::toNumber(heightText, locale);
     if (!height)
-        return error(ErrorKind::NotANumber, Input::Height, "The height must be a number.");
+        return error(ErrorKind::NotANumber, Input::Height, QT_TRANSLATE_NOOP("calc", "The height must be a number."));
 
     // An index of 0 or below says nothing about a person, and a height of 0
     // would divide by zero.
     if (!(*weight > 0))
-        return error(ErrorKind::OutOfRange, Input::Weight, "The weight must be greater than 0.");
+        return error(ErrorKind::OutOfRange, Input::Weight, QT_TRANSLATE_NOOP("calc", "The weight must be greater than 0."));
     if (!(*height > 0))
-        return error(ErrorKind::OutOfRange, Input::Height, "The height must be greater than 0.");
+        return error(ErrorKind::OutOfRange, Input::Height, QT_TRANSLATE_NOOP("calc", "The height must be greater than 0."));
 
     // A unit that is not in the list has no factor; computing with an older
     // one would give a wrong index.
     if (weightUnit != Kilograms && weightUnit != Pounds)
-        return error(ErrorKind::NoSelection, Input::WeightUnit, "Choose a weight unit from the list.");
+        return error(ErrorKind::NoSelection, Input::WeightUnit, QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
     const auto &factors = unitFactors();
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return row.weightUnit == weightUnit && row.heightUnit == heightUnit;
     });
     if (pair == factors.end())
-        return error(ErrorKind::NoSelection, Input::HeightUnit, "Choose a height unit from the list.");
+        return error(ErrorKind::NoSelection, Input::HeightUnit, QT_TRANSLATE_NOOP("calc", "Choose a height unit from the list."));
 
     // Both quotients and the product stay in long double, so a quotient
     // beyond the range of a double whose product comes back into it still
@@ -122,7 +166,8 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
     const auto bmi = runtime::checkedDouble(perArea * pair->factor);
     if (!bmi) {
         return error(ErrorKind::FloatingPoint, Input::Weight,
-                     "The result is too large to calculate. Check the weight and the height.");
+                     QT_TRANSLATE_NOOP("calc",
+                                       "The result is too large to calculate. Check the weight and the height."));
     }
     return BmiResult{*bmi, runtime::toFixed3(*bmi, locale), verdict(*bmi)};
 }

@@ -12,14 +12,17 @@ namespace calc {
 enum WeightUnit { Kilograms = 0, Pounds = 1 };
 enum HeightUnit { Meters = 0, Feet = 1, Inches = 2 };
 
-// The entries of the two lists, in the order of their codes.
-const QStringList &weightUnitNames();
-const QStringList &heightUnitNames();
+// The entries of the two lists, in the order of their codes, in the
+// program's language.
+QStringList weightUnitNames();
+QStringList heightUnitNames();
 
-// The code of the entry that a list's text names, ignoring case, spaces
-// around it and invisible format marks, so a typed "pounds" is Pounds; -1
-// for a text that names none.
-int unitCode(const QString &text, const QStringList &names);
+// The code of the entry that a list's text names, in the program's language
+// or in English, ignoring case, spaces around it and invisible format marks,
+// so a typed "pounds" is Pounds whatever the language; -1 for a text that
+// names none.
+int weightUnitCode(const QString &text);
+int heightUnitCode(const QString &text);
 
 // The inputs of a calculation, so that an error can name the one the user
 // has to change.
@@ -32,7 +35,7 @@ struct InputError : runtime::RuntimeError {
 struct BmiResult {
     double bmi;       // the full value, which the verdict is taken from
     QString text;     // the index with three decimals
-    QString verdict;  // one sentence
+    QString verdict;  // one sentence, in the program's language
 };
 
 // One press of Calculate: reads the two texts and the two list indexes (-1
@@ -43,7 +46,8 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
                                                    int weightUnit, int heightUnit,
                                                    const QLocale &locale = QLocale::system());
 
-// The sentence for an index, tested on the full value.
+// The sentence for an index, tested on the full value, in the program's
+// language; so are the errors' messages.
 QString verdict(double bmi);
 
 } // namespace calc

@@ -222,8 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         texts[i] = QString::fromUtf8(raw[i].data(), qsizetype(raw[i].size()));
 
     // The window matches the lists' texts with the same function.
-    const int weightUnit = calc::unitCode(texts[2], calc::weightUnitNames());
-    const int heightUnit = calc::unitCode(texts[3], calc::heightUnitNames());
+    const int weightUnit = calc::weightUnitCode(texts[2]);
+    const int heightUnit = calc::heightUnitCode(texts[3]);
     const auto oracleWeightUnit = oracleUnit(raw[2], weightNames);
     const auto oracleHeightUnit = oracleUnit(raw[3], heightNames);
     if (oracleWeightUnit && *oracleWeightUnit != weightUnit)

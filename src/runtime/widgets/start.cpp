@@ -13,6 +13,16 @@
 
 namespace runtime {
 
+namespace {
+
+// The command line's texts, in the program's language where it has a
+// translation.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(runtime::CommandLine)
+};
+
+} // namespace
+
 std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
 {
     const QString program = QString::fromLatin1(appinfo::executable);
@@ -20,24 +30,24 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     // "-platform" is one unknown option, not eight short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Show the version and exit."));
+                                     CommandLine::tr("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
 
     const auto refuse = [&program](const QString &why) {
-        return CommandLineAnswer{2, QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, why), true};
+        return CommandLineAnswer{2, CommandLine::tr("%1: %2 Try '%1 --help'.").arg(program, why), true};
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         return CommandLineAnswer{0,
-                                 QStringLiteral("Usage: %1 [--help | --version]\n"
-                                                "Opens a window that works out a body mass index "
-                                                "from a weight and a height.")
+                                 CommandLine::tr("Usage: %1 [--help | --version]\n"
+                                                 "Opens a window that works out a body mass index "
+                                                 "from a weight and a height.")
                                      .arg(program),
                                  false};
     }

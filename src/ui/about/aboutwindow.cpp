@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using runtime::place;
 using runtime::twips;
@@ -25,6 +26,11 @@ constexpr runtime::DesignFont windowFont{"Arial", 8.25};
 constexpr runtime::DesignFont titleFont{"Times New Roman", 15.75, true};
 constexpr runtime::DesignFont versionFont{"Arial", 9};
 constexpr runtime::DesignFont linkFont{"Arial", 8.25, false, true};
+
+// The notice as the top CMakeLists.txt writes it, here as well so that it
+// can be translated; the build stops when the two differ.
+constexpr const char *notice = QT_TRANSLATE_NOOP("ui::AboutWindow", "Copyright © 2026 Tolvenar developers");
+static_assert(std::string_view(notice) == appinfo::copyright);
 
 // A caption as the design has it: name, place, text and font.
 void caption(QLabel *label, const char *name, const QRect &geometry, const QString &text,
@@ -106,7 +112,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     , m_noticeLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmF2"));
-    setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(appinfo::name)));
+    setWindowTitle(tr("About %1").arg(QLatin1String(appinfo::name)));
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(twips(4920), twips(2055));
@@ -120,7 +126,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     m_linkLabel->setForegroundRole(QPalette::Highlight);
-    m_linkLabel->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
+    m_linkLabel->setAccessibleDescription(tr("Opens the web site in the browser"));
     connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
     rule(this, 0, 60, 4800, 1320, 2, Qt::white);
@@ -141,15 +147,15 @@ void AboutWindow::loadDesign()
     // anew at every opening. So every opening loads the design's values
     // into them instead, whatever the last one left.
     place(m_okButton, "cmdOK", twipsRect(3420, 1560, 1260, 345));
-    m_okButton->setText(QStringLiteral("O K"));
+    m_okButton->setText(tr("O K"));
     caption(m_titleLabel, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
             titleFont);
     caption(m_versionLabel, "Label2", twipsRect(3300, 780, 1095, 255),
-            QStringLiteral("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor),
+            tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor),
             versionFont);
     caption(m_linkLabel, "Label1", twipsRect(120, 1440, 2595, 255), QString::fromLatin1(appinfo::webHost),
             linkFont);
-    caption(m_noticeLabel, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), QString::fromUtf8(appinfo::copyright),
+    caption(m_noticeLabel, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), tr(notice),
             windowFont);
     m_okButton->setFocus();
 }

@@ -24,16 +24,16 @@ constexpr runtime::DesignFont windowFont{"MS Sans Serif", 8.25};
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
 
-QLabel *caption(QWidget *parent, const char *name, const char *text, const QRect &geometry,
+QLabel *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                 const runtime::DesignFont &font = captionFont)
 {
-    auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
+    auto *label = place(new QLabel(text, parent), name, geometry);
     label->setFont(runtime::designFont(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleName,
+QComboBox *unitList(QWidget *parent, const char *name, const QString &accessibleName,
                     const QStringList &units, const QRect &geometry)
 {
     auto *list = place(new QComboBox(parent), name, geometry);
@@ -42,9 +42,9 @@ QComboBox *unitList(QWidget *parent, const char *name, const char *accessibleNam
     list->setInsertPolicy(QComboBox::NoInsert);
     // Qt on Linux gives a combo box's current text as its accessible name, so
     // the name is also its description and its text box's name there.
-    list->setAccessibleName(QLatin1String(accessibleName));
-    list->setAccessibleDescription(QLatin1String(accessibleName));
-    list->lineEdit()->setAccessibleName(QLatin1String(accessibleName));
+    list->setAccessibleName(accessibleName);
+    list->setAccessibleDescription(accessibleName);
+    list->lineEdit()->setAccessibleName(accessibleName);
     list->addItems(units);
     list->setCurrentIndex(0);
     return list;
@@ -71,22 +71,22 @@ MainWindow::MainWindow(QWidget *parent)
     // Created in focus order, which is the order Tab walks.
     m_weightBox = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
     m_heightBox = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
-    m_weightUnitList = unitList(this, "Combo1", "Weight unit", calc::weightUnitNames(),
+    m_weightUnitList = unitList(this, "Combo1", tr("Weight unit"), calc::weightUnitNames(),
                             twipsRect(2820, 240, 1335, 315));
-    m_heightUnitList = unitList(this, "Combo2", "Height unit", calc::heightUnitNames(),
+    m_heightUnitList = unitList(this, "Combo2", tr("Height unit"), calc::heightUnitNames(),
                             twipsRect(2820, 720, 1335, 315));
     m_resultBox = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
-    auto *calculateButton = place(new QPushButton(QStringLiteral("Calculate"), this), "Command1",
+    auto *calculateButton = place(new QPushButton(tr("Calculate"), this), "Command1",
                                   twipsRect(780, 2580, 1215, 375));
-    auto *aboutButton = place(new QPushButton(QStringLiteral("About"), this), "Command2",
+    auto *aboutButton = place(new QPushButton(tr("About"), this), "Command2",
                               twipsRect(2580, 2580, 1215, 375));
 
     // The labels name the boxes beside them, for screen readers too.
-    caption(this, "Label1", "Weight", twipsRect(240, 240, 795, 255))->setBuddy(m_weightBox);
-    caption(this, "Label2", "Height", twipsRect(240, 780, 735, 315))->setBuddy(m_heightBox);
-    caption(this, "Label3", "Body Mass Index(BMI)", twipsRect(240, 1380, 2115, 315))
+    caption(this, "Label1", tr("Weight"), twipsRect(240, 240, 795, 255))->setBuddy(m_weightBox);
+    caption(this, "Label2", tr("Height"), twipsRect(240, 780, 735, 315))->setBuddy(m_heightBox);
+    caption(this, "Label3", tr("Body Mass Index(BMI)"), twipsRect(240, 1380, 2115, 315))
         ->setBuddy(m_resultBox);
-    m_verdictLabel = caption(this, "Label4", "You are normal.", twipsRect(240, 1920, 3975, 315),
+    m_verdictLabel = caption(this, "Label4", tr("You are normal."), twipsRect(240, 1920, 3975, 315),
                         verdictFont);
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -101,8 +101,8 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::calculate()
 {
     const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
-                                        calc::unitCode(m_weightUnitList->currentText(), calc::weightUnitNames()),
-                                        calc::unitCode(m_heightUnitList->currentText(), calc::heightUnitNames()));
+                                        calc::weightUnitCode(m_weightUnitList->currentText()),
+                                        calc::heightUnitCode(m_heightUnitList->currentText()));
     if (!result) {
         runtime::reportError(this, result.error());
         returnTo(result.error().input);

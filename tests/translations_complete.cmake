@@ -1,0 +1,28 @@
+# Every translation is complete: lupdate, run over the sources into a copy of
+# each .ts file, finds no text without a translation (new or unfinished) and
+# none that the sources no longer have (vanished or obsolete).
+#   cmake -DLUPDATE=... -DWORK=dir -DTS_FILES=a.ts;b.ts -DSOURCES=x.cpp;y.cpp -P translations_complete.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(_failed FALSE)
+foreach(_ts ${TS_FILES})
+    get_filename_component(_name ${_ts} NAME)
+    configure_file(${_ts} ${WORK}/${_name} COPYONLY)
+    execute_process(COMMAND ${LUPDATE} -silent -locations none ${SOURCES} -ts ${WORK}/${_name}
+                    RESULT_VARIABLE _status)
+    if(NOT _status EQUAL 0)
+        message(FATAL_ERROR "lupdate failed on ${_name}")
+    endif()
+    file(READ ${WORK}/${_name} _updated)
+    string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"(unfinished|vanished|obsolete)\""
+           _incomplete "${_updated}")
+    foreach(_entry ${_incomplete})
+        string(REGEX REPLACE "[ \n]+" " " _entry "${_entry}")
+        message(SEND_ERROR "${_name}: ${_entry}")
+        set(_failed TRUE)
+    endforeach()
+endforeach()
+if(_failed)
+    message(FATAL_ERROR "Translate the entries above in translations/, or drop them with "
+                        "`cmake --build <build> --target update_translations`.")
+endif()

@@ -1,0 +1,335 @@
+// The program in each language it speaks: started with the desktop's
+// language it shows that language's texts (English where it has none, with
+// the design's texts exactly), every translated text fits its control, and
+// unit names typed in the shown language or in English pick their entry.
+
+#include "windowtesting.h"
+
+#include "calc/bmi.h"
+#include "runtime/widgets/start.h"
+
+#include <QProcess>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace windowtesting;
+
+namespace {
+
+// What a row names, in this order.
+const QStringList shownTexts{
+    "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
+    "Combo1 name", "Combo2 name", "verdict", "error", "error button", "About title",
+    "About version", "About notice", "About button", "About link description", "help", "refusal"};
+
+// Set in a row's own process, which shows:<row> runs in.
+constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
+
+// The weight and height that every row calculates: an index of 30.864.
+const QString weight = QStringLiteral("100");
+const QString height = QStringLiteral("1.8");
+
+// Indexes with each verdict, lowest first.
+constexpr double verdictIndexes[] = {10, 17, 20, 27, 35};
+
+QStringList entries(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+// The texts a control shows in the current language: for the verdict, every
+// verdict; for a list, every entry.
+QStringList textsOf(QWidget *control)
+{
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return entries(list);
+    if (control->objectName() == QLatin1String("Label4")) {
+        QStringList verdicts{qobject_cast<QLabel *>(control)->text()};
+        for (const double index : verdictIndexes)
+            verdicts << calc::verdict(index);
+        return verdicts;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        return {button->text()};
+    return {qobject_cast<QLabel *>(control)->text()};
+}
+
+// How wide a text is in the control, measured with its own font and, for a
+// button, with the margins its style draws around the text; and how wide
+// the control has room for.
+std::pair<int, int> widthAndRoom(QWidget *control, const QString &text)
+{
+    const QFontMetrics metrics(control->font());
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QSize contents = metrics.size(Qt::TextShowMnemonic, text);
+        const QSize needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button);
+        // The style's minimum width is no text's.
+        return {std::min(needed.width(), contents.width() + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)),
+                button->width()};
+    }
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        // A line edit keeps 2 pixels each side of its text, and the cursor's.
+        QLineEdit *edit = list->lineEdit();
+        return {QFontMetrics(edit->font()).horizontalAdvance(text) + 2 * 2 + 1, edit->width()};
+    }
+    auto *label = qobject_cast<QLabel *>(control);
+    return {metrics.horizontalAdvance(text), label->contentsRect().width()};
+}
+
+} // namespace
+
+class TranslationsTest : public QObject, public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void shows_data();
+    void shows();
+    void fits_data();
+    void fits();
+    void typedUnits_data();
+    void typedUnits();
+
+private:
+    QMap<QString, QString> seen();
+    static void runRow(const QStringList &environment);
+};
+
+void TranslationsTest::initTestCase()
+{
+    ui::prepareApplication();
+}
+
+void TranslationsTest::cleanup()
+{
+    finish();
+    ui::installTranslations(QLocale::system().uiLanguages());
+}
+
+void TranslationsTest::shows_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList english{
+        "Weight", "Height", "Body Mass Index(BMI)", "You are normal.", "Calculate", "About",
+        "Kilograms|Pounds", "Meters|Feet|Inches", "Weight unit", "Height unit", "You are obesity.",
+        "The weight must be a number.", "OK", "About Tolvenar", "Version 1.0",
+        QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens the web site in the browser",
+        "Usage: tolvenar [--help | --version]\n"
+        "Opens a window that works out a body mass index from a weight and a height.",
+        "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'."};
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << english;
+    QTest::newRow("de") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{
+        "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
+        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "Sie haben Adipositas.",
+        "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
+        "© 2026 die Entwickler von Tolvenar", "OK", "Öffnet die Website im Browser",
+        "Aufruf: tolvenar [--help | --version]\n"
+        "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
+        "tolvenar: Unbekannte Option 'frobnicate'. Siehe „tolvenar --help“."};
+    // A regional variant gets its language.
+    QTest::newRow("fr_CA") << QStringList{"LANG=fr_CA.UTF-8"} << QStringList{
+        "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
+        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille",
+        "Vous êtes en situation d'obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
+        "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre le site web dans le navigateur",
+        "Utilisation : tolvenar [--help | --version]\n"
+        "Ouvre une fenêtre qui calcule l'indice de masse corporelle à partir du poids et de la taille.",
+        "tolvenar : Option inconnue \"frobnicate\". Essayez « tolvenar --help »."};
+    QTest::newRow("es_MX") << QStringList{"LANG=es_MX.UTF-8"} << QStringList{
+        "Peso", "Altura", "Índice de masa corporal", "Tiene un peso normal.", "Calcular", "Acerca de",
+        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura",
+        "Tiene obesidad.", "El peso debe ser un número.", "Aceptar", "Acerca de Tolvenar", "Versión 1.0",
+        "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre el sitio web en el navegador",
+        "Uso: tolvenar [--help | --version]\n"
+        "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
+        "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help»."};
+    // No translation: the design's texts.
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << english;
+}
+
+// Each row runs in a process of its own, started with the row's language as
+// the desktop starts the program: the language is read once, at start-up.
+void TranslationsTest::shows()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, expected);
+    if (qEnvironmentVariable(rowVariable) != QLatin1String(QTest::currentDataTag())) {
+        runRow(environment);
+        return;
+    }
+
+    QCOMPARE(expected.size(), shownTexts.size());
+    const QMap<QString, QString> actual = seen();
+    for (qsizetype i = 0; i < shownTexts.size(); ++i) {
+        const QString &name = shownTexts.at(i);
+        QVERIFY2(actual.value(name) == expected.at(i),
+                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, actual.value(name), expected.at(i))));
+    }
+}
+
+void TranslationsTest::runRow(const QStringList &environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Nothing of the test's own language is left over.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString &assignment : environment)
+        env.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
+    env.insert(QLatin1String(rowVariable), QLatin1String(QTest::currentDataTag()));
+    QProcess row;
+    row.setProcessEnvironment(env);
+    row.setProcessChannelMode(QProcess::MergedChannels);
+    row.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("shows:%1").arg(QLatin1String(QTest::currentDataTag()))});
+    QVERIFY(row.waitForFinished(120000));
+    const QByteArray output = row.readAll();
+    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
+}
+
+QMap<QString, QString> TranslationsTest::seen()
+{
+    QMap<QString, QString> texts;
+    start();
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        texts[name] = control<QLabel>(name)->text();
+    for (const char *name : {"Command1", "Command2"})
+        texts[name] = control<QPushButton>(name)->text();
+    for (const char *name : {"Combo1", "Combo2"}) {
+        texts[name + QStringLiteral(" entries")] = entries(control<QComboBox>(name)).join(u'|');
+        texts[name + QStringLiteral(" name")] = control<QComboBox>(name)->accessibleName();
+    }
+
+    typeInto("Text1", weight);
+    typeInto("Text2", height);
+    clickCalculate();
+    texts["verdict"] = control<QLabel>("Label4")->text();
+
+    typeInto("Text1", QString());
+    onNextModal(window(), [&texts](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            texts["error"] = box->text();
+            if (!box->buttons().isEmpty())
+                texts["error button"] = box->buttons().constFirst()->text();
+        }
+        modal->close();
+    });
+    clickCalculate();
+
+    openAbout([&texts](ui::AboutWindow *about) {
+        texts["About title"] = about->windowTitle();
+        texts["About version"] = child<QLabel>(about, "Label2")->text();
+        texts["About notice"] = child<QLabel>(about, "lblDisclaimer")->text();
+        texts["About button"] = child<QPushButton>(about, "cmdOK")->text();
+        texts["About link description"] = child<QLabel>(about, "Label1")->accessibleDescription();
+    });
+
+    const auto answer = [](const char *argument) {
+        const auto given = runtime::readCommandLine({QStringLiteral("tolvenar"), QLatin1String(argument)});
+        return given ? given->text : QString();
+    };
+    texts["help"] = answer("--help");
+    texts["refusal"] = answer("--frobnicate");
+    return texts;
+}
+
+void TranslationsTest::fits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<QString>("name");
+
+    const QStringList languages = QStringList{"en"} + QStringLiteral(TOLVENAR_LANGUAGES).split(u',');
+    for (const QString &language : languages) {
+        for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1", "Combo2"})
+            QTest::addRow("%s %s", qPrintable(language), name) << language << false << QString::fromLatin1(name);
+        for (const char *name : {"lblTitle", "Label2", "Label1", "lblDisclaimer", "cmdOK"})
+            QTest::addRow("%s About %s", qPrintable(language), name) << language << true << QString::fromLatin1(name);
+    }
+}
+
+// Every text a control shows, in every language, fits the control whole.
+void TranslationsTest::fits()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, inAbout);
+    QFETCH(QString, name);
+    ui::installTranslations({language});
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+
+    const auto check = [&name](QWidget *top) {
+        auto *control = top->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        const QFontMetrics metrics(control->font());
+        QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
+        for (const QString &text : textsOf(control)) {
+            const auto [width, room] = widthAndRoom(control, text);
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
+        }
+    };
+    if (inAbout)
+        openAbout([&check](ui::AboutWindow *about) { check(about); });
+    else
+        check(window());
+}
+
+void TranslationsTest::typedUnits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("isWeight");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("de pfund") << "de" << true << "pfund" << int(calc::Pounds);
+    QTest::newRow("de KILOGRAMM") << "de" << true << " KILOGRAMM " << int(calc::Kilograms);
+    QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::Pounds);
+    QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::Feet);
+    QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::Inches);
+    QTest::newRow("de French livres") << "de" << true << "livres" << -1;
+    QTest::newRow("fr livre") << "fr" << true << "Livre" << int(calc::Pounds);
+    QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::Inches);
+    QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::Meters);
+    QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::Feet);
+    QTest::newRow("fr German Zoll") << "fr" << false << "Zoll" << -1;
+}
+
+// Through the window: the list's text, typed, is what Calculate reads.
+void TranslationsTest::typedUnits()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, isWeight);
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    ui::installTranslations({language});
+    QCOMPARE(isWeight ? calc::weightUnitCode(typed) : calc::heightUnitCode(typed), code);
+
+    start();
+    typeInto("Text1", "100");
+    typeInto("Text2", "2");
+    typeInto(isWeight ? "Combo1" : "Combo2", typed);
+    const auto seen = dismissNextModal(window());
+    clickCalculate();
+    if (code < 0) {
+        QCOMPARE(seen->text, isWeight ? calc::calculate("1", "1", -1, calc::Meters).error().message
+                                      : calc::calculate("1", "1", calc::Kilograms, -1).error().message);
+    } else {
+        QVERIFY2(seen->className.isEmpty(), qPrintable(seen->text));
+        const int weightUnit = isWeight ? code : int(calc::Kilograms);
+        const int heightUnit = isWeight ? int(calc::Meters) : code;
+        QCOMPARE(control<QLineEdit>("Text3")->text(), calc::calculate("100", "2", weightUnit, heightUnit)->text);
+    }
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

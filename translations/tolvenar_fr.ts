@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>calc</name>
+    <message>
+        <source>You are severly underweight.</source>
+        <translation>Votre poids est très insuffisant.</translation>
+    </message>
+    <message>
+        <source>You are underweight.</source>
+        <translation>Votre poids est insuffisant.</translation>
+    </message>
+    <message>
+        <source>You are normal.</source>
+        <translation>Votre corpulence est normale.</translation>
+    </message>
+    <message>
+        <source>You are overweight.</source>
+        <translation>Vous êtes en surpoids.</translation>
+    </message>
+    <message>
+        <source>You are obesity.</source>
+        <translation>Vous êtes en situation d&apos;obésité.</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramme</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètre</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouce</translation>
+    </message>
+    <message>
+        <source>The weight must be a number.</source>
+        <translation>Le poids doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The height must be a number.</source>
+        <translation>La taille doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The weight must be greater than 0.</source>
+        <translation>Le poids doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The height must be greater than 0.</source>
+        <translation>La taille doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Choose a weight unit from the list.</source>
+        <translation>Choisissez une unité de poids dans la liste.</translation>
+    </message>
+    <message>
+        <source>Choose a height unit from the list.</source>
+        <translation>Choisissez une unité de taille dans la liste.</translation>
+    </message>
+    <message>
+        <source>The result is too large to calculate. Check the weight and the height.</source>
+        <translation>Le résultat est trop grand pour être calculé. Vérifiez le poids et la taille.</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1 : %2 Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>Utilisation : %1 [--help | --version]
+Ouvre une fenêtre qui calcule l&apos;indice de masse corporelle à partir du poids et de la taille.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutWindow</name>
+    <message>
+        <source>Copyright © 2026 Tolvenar developers</source>
+        <translation>© 2026 les développeurs de Tolvenar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Opens the web site in the browser</source>
+        <translation>Ouvre le site web dans le navigateur</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Weight unit</source>
+        <translation>Unité de poids</translation>
+    </message>
+    <message>
+        <source>Height unit</source>
+        <translation>Unité de taille</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Body Mass Index(BMI)</source>
+        <translation>Votre IMC</translation>
+    </message>
+    <message>
+        <source>You are normal.</source>
+        <translation>Votre corpulence est normale.</translation>
+    </message>
+</context>
+</TS>
