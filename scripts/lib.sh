@@ -1,8 +1,10 @@
 # Shared by the set-up scripts: install the Debian packages that are missing.
 
-# The packages a build needs, and those the test suite needs on top.
+# The packages a build needs, and those the test suite needs on top, named as
+# each supported Debian release (12 and 13) provides them by default: no
+# release's version in a name.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
-test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, and what building Qt needs.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
