@@ -41,9 +41,9 @@ if(DPKG_BUILDFLAGS AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_BUILD_TYPE S
     endforeach()
     # The optimisation level and debug info stay CMake's choice.
     list(FILTER _deb_CXXFLAGS EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map")
+    # Debian 13 adds stack clash and control-flow protection to these on the
+    # architectures that have them; Debian 12 gives neither.
     target_compile_options(tolvenar_flags INTERFACE ${_deb_CPPFLAGS} ${_deb_CXXFLAGS})
-    # Newer Debian releases add stack clash protection to these defaults.
-    target_compile_options(tolvenar_flags INTERFACE -fstack-clash-protection)
     target_link_options(tolvenar_flags INTERFACE ${_deb_LDFLAGS})
     set(TOLVENAR_HARDENED ON)
 endif()
