@@ -58,4 +58,11 @@ foreach(_module Core Gui Widgets)
     install(FILES ${TOLVENAR_QT_BIN_DIR}/Qt6${_module}.dll DESTINATION .)
 endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
+# The native style's plugin is named for the styles it holds: Vista's up to
+# Qt 6.6, Vista's and Windows 11's together from 6.7 on.
+if(Qt6_VERSION VERSION_LESS 6.7)
+    set(TOLVENAR_QT_STYLE_PLUGIN styles/qwindowsvistastyle.dll)
+else()
+    set(TOLVENAR_QT_STYLE_PLUGIN styles/qmodernwindowsstyle.dll)
+endif()
+install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/${TOLVENAR_QT_STYLE_PLUGIN} DESTINATION styles)

@@ -11,16 +11,27 @@ qt_windows_configure=(
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-libjpeg -no-gif
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
-    # Debian's source lacks the Wintab headers; with Direct2D off, the
-    # windows platform plugin links only without DirectWrite 3.
-    -no-feature-tabletevent -no-direct2d -no-feature-directwrite3
+    # Debian's source lacks the Wintab headers; Direct2D is a platform
+    # plugin of its own, which does not ship.
+    -no-feature-tabletevent -no-direct2d
 )
+
+# What differs by Qt's version (Debian 12 has 6.4, Debian 13 has 6.8), for
+# the same program: Qt 6.4's windows platform plugin links without Direct2D
+# only without DirectWrite 3, while Qt 6.8's font database needs DirectWrite 3
+# to build at all.
+qt_windows_choose_options() {  # VERSION
+    case $1 in
+    6.4.*) qt_windows_configure+=(-no-feature-directwrite3) ;;
+    esac
+}
 
 # Prints the folder of the installed Qt for Windows, building it if needed.
 qt_windows_prefix() {
     local version
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     version=${version%%+*}
+    qt_windows_choose_options "$version"
     local hash
     hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; i686-w64-mingw32-g++-posix --version; } \
             | sha256sum | cut -c1-12)
