@@ -11,18 +11,19 @@ qt_windows_configure=(
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-libjpeg -no-gif
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
-    # Debian's source lacks the Wintab headers; Direct2D is a platform
-    # plugin of its own, which does not ship.
-    -no-feature-tabletevent -no-direct2d
+    # Debian's source lacks the Wintab headers.
+    -no-feature-tabletevent
 )
 
 # What differs by Qt's version (Debian 12 has 6.4, Debian 13 has 6.8), for
-# the same program: Qt 6.4's windows platform plugin links without Direct2D
-# only without DirectWrite 3, while Qt 6.8's font database needs DirectWrite 3
-# to build at all.
+# the same program folder. Debian 12's MinGW-w64 builds Qt 6.4 only without
+# Direct2D, and its windows platform plugin then links only without
+# DirectWrite 3. Qt 6.8's font database needs Direct2D wherever DirectWrite
+# is on, and Debian 13's MinGW-w64 builds both: the Direct2D platform plugin
+# that comes with it does not ship.
 qt_windows_choose_options() {  # VERSION
     case $1 in
-    6.4.*) qt_windows_configure+=(-no-feature-directwrite3) ;;
+    6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
     esac
 }
 
