@@ -97,9 +97,9 @@ hardening)
     enabled fortify || skip+=(--nofortify)
     enabled relro || skip+=(--norelro)
     enabled bindnow || skip+=(--nobindnow)
-    # Stack clash protection leaves probes only in functions with frames of
-    # a page or more, and ours have none: the check says "unknown" then,
-    # which is no failure.
+    # Stack clash protection probes only frames of a page or more, and the
+    # check knows only the probes of variable-sized ones (not the loop a
+    # fixed 64 KiB frame gets): it says "unknown" then, which is no failure.
     # "branch" is control-flow protection: on x86 IBT and shadow stacks
     # (-fcf-protection), which the check calls control flow integrity; on
     # arm64 BTI and PAC (-mbranch-protection), its branch protection. It asks
@@ -129,7 +129,7 @@ hardening)
         done
     fi
     [ "$asked" = cfprotection ] || skip+=(--nocfprotection)
-    if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then
         [ "$asked" = branchprotection ] || skip+=(--nobranchprotection)
     fi
     echo "hardening-check ${skip[*]}"
