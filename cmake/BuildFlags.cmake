@@ -22,35 +22,3 @@ add_library(tolvenar_fuzz_coverage INTERFACE)
 if(TOLVENAR_FUZZ)
     target_compile_options(tolvenar_fuzz_coverage INTERFACE -fsanitize=fuzzer-no-link)
 endif()
-
-# A release build for Linux gets the distribution's hardening flags, the
-# same ones a Debian package build would use (stack protector,
-# _FORTIFY_SOURCE, full RELRO; PIE is the compiler's default there). They
-# are for Linux targets only: MinGW's linker, for one, knows no -z options.
-# Without dpkg-buildflags the build says so here, and its hardening check
-# fails rather than going unnoticed.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TOLVENAR_SANITIZE)
-    find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-    set(TOLVENAR_HARDENED OFF)
-    if(DPKG_BUILDFLAGS)
-        foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
-            execute_process(
-                COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                        ${DPKG_BUILDFLAGS} --get ${_kind}
-                OUTPUT_VARIABLE _value OUTPUT_STRIP_TRAILING_WHITESPACE)
-            separate_arguments(_value UNIX_COMMAND "${_value}")
-            set(_deb_${_kind} ${_value})
-        endforeach()
-        # The optimisation level and debug info stay CMake's choice.
-        list(FILTER _deb_CXXFLAGS EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map")
-        target_compile_options(tolvenar_flags INTERFACE ${_deb_CPPFLAGS} ${_deb_CXXFLAGS})
-        # Newer Debian releases add stack clash protection to these defaults.
-        target_compile_options(tolvenar_flags INTERFACE -fstack-clash-protection)
-        target_link_options(tolvenar_flags INTERFACE ${_deb_LDFLAGS})
-        set(TOLVENAR_HARDENED ON)
-    else()
-        message(WARNING "dpkg-buildflags is not installed (it comes with dpkg-dev): this release build "
-                        "gets none of the distribution's hardening flags, and its hardening check fails. "
-                        "Install dpkg-dev and configure again.")
-    endif()
-endif()

@@ -6,6 +6,36 @@
 set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
 set(TOLVENAR_PLATFORM_TEST_ENV)
 
+# A release build gets the distribution's hardening flags, the same ones a
+# Debian package build would use (stack protector, _FORTIFY_SOURCE, full
+# RELRO; PIE is the compiler's default there; Debian 13 adds stack clash and
+# control-flow protection on the architectures that have them, Debian 12
+# gives neither). Without dpkg-buildflags the build says so here, and its
+# hardening check fails rather than going unnoticed.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TOLVENAR_SANITIZE)
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+    set(TOLVENAR_HARDENED OFF)
+    if(DPKG_BUILDFLAGS)
+        foreach(_kind CPPFLAGS CXXFLAGS LDFLAGS)
+            execute_process(
+                COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                        ${DPKG_BUILDFLAGS} --get ${_kind}
+                OUTPUT_VARIABLE _value OUTPUT_STRIP_TRAILING_WHITESPACE)
+            separate_arguments(_value UNIX_COMMAND "${_value}")
+            set(_deb_${_kind} ${_value})
+        endforeach()
+        # The optimisation level and debug info stay CMake's choice.
+        list(FILTER _deb_CXXFLAGS EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map")
+        target_compile_options(tolvenar_flags INTERFACE ${_deb_CPPFLAGS} ${_deb_CXXFLAGS})
+        target_link_options(tolvenar_flags INTERFACE ${_deb_LDFLAGS})
+        set(TOLVENAR_HARDENED ON)
+    else()
+        message(WARNING "dpkg-buildflags is not installed (it comes with dpkg-dev): this release build "
+                        "gets none of the distribution's hardening flags, and its hardening check fails. "
+                        "Install dpkg-dev and configure again.")
+    endif()
+endif()
+
 # Qt's own translations come from the system's Qt: Debian's
 # qt6-translations-l10n, which the package recommends.
 function(tolvenar_add_qt_translations target)

@@ -62,7 +62,14 @@ foreach(_module Core Gui Widgets)
     install(FILES ${TOLVENAR_QT_BIN_DIR}/Qt6${_module}.dll DESTINATION .)
 endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
-install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
+# The native style's plugin is named for the styles it holds: Vista's up to
+# Qt 6.6, Vista's and Windows 11's together from 6.7 on.
+if(Qt6_VERSION VERSION_LESS 6.7)
+    set(TOLVENAR_QT_STYLE_PLUGIN styles/qwindowsvistastyle.dll)
+else()
+    set(TOLVENAR_QT_STYLE_PLUGIN styles/qmodernwindowsstyle.dll)
+endif()
+install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/${TOLVENAR_QT_STYLE_PLUGIN} DESTINATION styles)
 
 # Qt's own translations, for the languages the program speaks, from the
 # build machine's qt6-translations-l10n (the Qt for Windows is built from
@@ -91,8 +98,14 @@ function(tolvenar_install_platform_files)
 endfunction()
 
 # Offscreen on Windows reads its fonts from one folder only: the
-# metric-compatible faces the Linux build uses.
-tolvenar_wine_path(_fonts /usr/share/fonts/truetype/liberation2)
+# metric-compatible faces the Linux build uses (Liberation 2: its own folder
+# on Debian 12, the plain liberation one from Debian 13 on).
+foreach(_dir /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
+    if(EXISTS ${_dir}/LiberationSans-Regular.ttf)
+        tolvenar_wine_path(_fonts ${_dir})
+        break()
+    endif()
+endforeach()
 set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
 
 # Wine gives a program the display language that LANG names, but takes its
@@ -124,8 +137,8 @@ function(tolvenar_add_platform_tests)
     target_link_libraries(tst_programfile PRIVATE version)
     add_dependencies(tst_programfile tolvenar)
     set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
-    add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR})
-    add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR})
+    add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
+    add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
     set_tests_properties(windows_folder windows_installer PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
 endfunction()
 

@@ -2,11 +2,13 @@
 # packages that are missing, run what needs root, start an X server of our
 # own.
 
-# The packages a build needs, and those the test suite needs on top.
+# The packages a build needs, and those the test suite needs on top, named as
+# each supported Debian release (12 and 13) provides them by default: no
+# release's version in a name.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
 # The translations' tools, and Qt's own translations (built into the Windows program).
 build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.

@@ -11,10 +11,21 @@ qt_windows_configure=(
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-libjpeg -no-gif
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
-    # Debian's source lacks the Wintab headers; with Direct2D off, the
-    # windows platform plugin links only without DirectWrite 3.
-    -no-feature-tabletevent -no-direct2d -no-feature-directwrite3
+    # Debian's source lacks the Wintab headers.
+    -no-feature-tabletevent
 )
+
+# What differs by Qt's version (Debian 12 has 6.4, Debian 13 has 6.8), for
+# the same program folder. Debian 12's MinGW-w64 builds Qt 6.4 only without
+# Direct2D, and its windows platform plugin then links only without
+# DirectWrite 3. Qt 6.8's font database needs Direct2D wherever DirectWrite
+# is on, and Debian 13's MinGW-w64 builds both: the Direct2D platform plugin
+# that comes with it does not ship.
+qt_windows_choose_options() {  # VERSION
+    case $1 in
+    6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
+    esac
+}
 
 # Prints the folder of the installed Qt for Windows, building it if needed.
 # Runs in a subshell of its own, for its traps and its lock. The cache is
@@ -28,6 +39,7 @@ qt_windows_prefix() (
     local version toolchain=$PWD/cmake/i686-w64-mingw32.cmake
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     version=${version%%+*}
+    qt_windows_choose_options "$version"
     local hash
     hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; cat "$toolchain"; i686-w64-mingw32-g++-posix --version; } \
             | sha256sum | cut -c1-12)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks of the Windows program as a user gets it, under Wine.
-#   windows_package.sh folder BUILD_DIR
+#   windows_package.sh folder BUILD_DIR STYLE_PLUGIN
 #       the installed program folder holds just what ships, and the program
 #       runs from it with no other DLL on its path
-#   windows_package.sh installer BUILD_DIR
+#   windows_package.sh installer BUILD_DIR STYLE_PLUGIN
 #       the installer installs silently into a fresh Wine prefix (program
 #       folder, Start menu shortcut, Apps & features entry), and its
 #       uninstaller removes all of it silently
@@ -16,7 +16,7 @@ need() {
 need wine
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: Wine needs a display"; exit 77; }
 
-mode=$1 build=$2
+mode=$1 build=$2 style=$3   # the native style's plugin, named by Qt's version
 run=$build/wine-run
 scratch=$(mktemp -d)
 export TOLVENAR_WINEPREFIX=$scratch/prefix
@@ -37,7 +37,7 @@ wait_for() {
 
 # What ships, relative to the program folder.
 shipped="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_dw2-1.dll libstdc++-6.dll
-libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll tolvenar.exe"
+libwinpthread-1.dll platforms/qwindows.dll $style tolvenar.exe"
 
 same_files() {  # FOLDER [EXTRA...]: the folder holds what ships and the extras, nothing else
     local folder=$1; shift
