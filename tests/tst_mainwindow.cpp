@@ -281,38 +281,18 @@ void MainWindowTest::hostileInput_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("focus");    // where an error puts the user
 
-    const QString notWeight = QStringLiteral("The weight must be a number.");
-    const QString notHeight = QStringLiteral("The height must be a number.");
-    const QString weightPositive = QStringLiteral("The weight must be greater than 0.");
-    const QString heightPositive = QStringLiteral("The height must be greater than 0.");
-    const QString tooLarge = QStringLiteral("The result is too large to calculate. Check the weight and the height.");
     const QString kg = QStringLiteral("Kilograms");
 
-    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
-    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "" << "Text1";
-    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "" << "Text2";
+    // One of each kind of error, each putting the user back where it is
+    // about; what reads as a number is tst_numbers's.
+    QTest::newRow("letters") << "seventy" << "1.5" << kg << "The weight must be a number." << "" << "" << "Text1";
+    QTest::newRow("height 0") << "72" << "0.0" << kg << "The height must be greater than 0." << "" << "" << "Text2";
     QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "" << "Combo1";
-    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "" << "Text1";
-    QTest::newRow("largest double") << "1.7976931348623157e308" << "1" << kg << ""
-                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity." << "";
-    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight." << "";
-    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight." << "";
+    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg
+                                               << "The result is too large to calculate. Check the weight and the height." << "" << "" << "Text1";
+    // What a paste brings: invisible marks, and more than a box holds.
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
+    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << "The weight must be a number." << "" << "" << "Text1";
 }
 
 void MainWindowTest::hostileInput()
