@@ -5,6 +5,7 @@
 #include "windowtesting.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace windowtesting;
@@ -189,20 +190,38 @@ void MainWindowTest::returnPressesFocusedButton_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("effect");  // "calculates", "opens About" or "nothing"
 
-    QTest::newRow("Return on Calculate") << "Command1" << int(Qt::Key_Return) << "calculates";
-    QTest::newRow("keypad Enter on Calculate") << "Command1" << int(Qt::Key_Enter) << "calculates";
-    QTest::newRow("Return on About") << "Command2" << int(Qt::Key_Return) << "opens About";
-    QTest::newRow("keypad Enter on About") << "Command2" << int(Qt::Key_Enter) << "opens About";
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    struct Button {
+        const char *name, *caption, *effect;
+    };
+    for (const auto &[button, caption, effect] : {Button{"Command1", "Calculate", "calculates"},
+                                                  Button{"Command2", "About", "opens About"}}) {
+        QTest::addRow("Return on %s", caption) << button << int(Qt::Key_Return) << plain << false << effect;
+        QTest::addRow("Enter on %s", caption) << button << int(Qt::Key_Enter) << plain << false << effect;
+        QTest::addRow("keypad Enter on %s", caption) << button << int(Qt::Key_Enter)
+                                                     << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << effect;
+        // Only a plain press: no shortcut with Return, and not the repeats
+        // of a key held down from elsewhere.
+        QTest::addRow("Ctrl+Return on %s", caption) << button << int(Qt::Key_Return)
+                                                    << Qt::KeyboardModifiers(Qt::ControlModifier) << false << "nothing";
+        QTest::addRow("Shift+Return on %s", caption) << button << int(Qt::Key_Return)
+                                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << "nothing";
+        QTest::addRow("auto-repeated Return on %s", caption) << button << int(Qt::Key_Return) << plain << true << "nothing";
+    }
     for (const char *box : {"Text1", "Text2", "Combo1", "Combo2", "Text3"})
-        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << "nothing";
+        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << plain << false << "nothing";
 }
 
 void MainWindowTest::returnPressesFocusedButton()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
     QFETCH(QString, effect);
 
     typeInto("Text1", "72");
@@ -215,7 +234,15 @@ void MainWindowTest::returnPressesFocusedButton()
         *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
         modal->close();
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (autoRepeat) {
+        // Qt Test has no auto-repeated keys: sent as the window system would.
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, QStringLiteral("\r"), true);
+            QApplication::sendEvent(target, &event);
+        }
+    } else {
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(control<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
     if (effect == QLatin1String("opens About")) {
