@@ -8,9 +8,11 @@
 #include <QTest>
 
 #include <cfloat>
+#include <cmath>
 
 namespace {
-constexpr double none = -1234.5;  // in the value column: no number
+// In the value column: no number (which toNumber() never gives as a NaN).
+const double none = std::nan("");
 }
 
 class NumbersTest : public QObject
@@ -107,7 +109,7 @@ void NumbersTest::toNumber()
     QFETCH(double, value);
 
     const auto read = runtime::toNumber(text, QLocale(locale));
-    if (value == none) {
+    if (std::isnan(value)) {
         QVERIFY2(!read, qPrintable(QString::number(read.value_or(0), 'g', 17)));
     } else {
         QVERIFY(read);
