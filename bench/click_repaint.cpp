@@ -3,13 +3,8 @@
 // is shown and has to repaint it. Prints the median and the 99th percentile.
 
 #include "shownwindow.h"
-#include "ui/application.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,35 +29,28 @@ public:
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::prepareApplication();
-    ShownWindow shown;
-    if (!shown.exposed)
-        return 1;
-    auto *weight = shown.control<QLineEdit>("Text1");
-    auto *height = shown.control<QLineEdit>("Text2");
-    auto *result = shown.control<QLineEdit>("Text3");
-    auto *calculate = shown.control<QPushButton>("Command1");
-    height->setText(QStringLiteral("1.8"));
-    PaintCounter counter;
-    result->installEventFilter(&counter);
-
     const int clicks = argc > 1 ? std::atoi(argv[1]) : 10000;
-    std::vector<double> micros;
-    micros.reserve(clicks);
-    QElapsedTimer timer;
-    for (int i = 0; i < clicks; ++i) {
-        weight->setText(i % 2 ? QStringLiteral("72") : QStringLiteral("95"));
-        QCoreApplication::processEvents();
-        const int before = counter.paints;
-        timer.start();
-        QTest::mouseClick(calculate, Qt::LeftButton);
-        while (counter.paints == before)
+    return runOnShownWindow(argc, argv, [clicks](ShownWindow &shown) {
+        shown.height->setText(QStringLiteral("1.8"));
+        PaintCounter counter;
+        shown.result->installEventFilter(&counter);
+
+        std::vector<double> micros;
+        micros.reserve(clicks);
+        QElapsedTimer timer;
+        for (int i = 0; i < clicks; ++i) {
+            shown.weight->setText(i % 2 ? QStringLiteral("72") : QStringLiteral("95"));
             QCoreApplication::processEvents();
-        micros.push_back(timer.nsecsElapsed() / 1000.0);
-    }
-    std::sort(micros.begin(), micros.end());
-    std::printf("clicks=%d median_ms=%.4f p99_ms=%.4f\n", clicks, micros[micros.size() / 2] / 1000,
-                micros[micros.size() * 99 / 100] / 1000);
-    return 0;
+            const int before = counter.paints;
+            timer.start();
+            QTest::mouseClick(shown.calculate, Qt::LeftButton);
+            while (counter.paints == before)
+                QCoreApplication::processEvents();
+            micros.push_back(timer.nsecsElapsed() / 1000.0);
+        }
+        std::sort(micros.begin(), micros.end());
+        std::printf("clicks=%d median_ms=%.4f p99_ms=%.4f\n", clicks, micros[micros.size() / 2] / 1000,
+                    micros[micros.size() * 99 / 100] / 1000);
+        return 0;
+    });
 }

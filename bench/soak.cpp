@@ -8,15 +8,9 @@
 // does both).
 
 #include "shownwindow.h"
-#include "ui/application.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -101,33 +95,22 @@ const Input bad[] = {
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    ui::prepareApplication();
-    {
-        ShownWindow shown;
-        if (!shown.exposed)
-            return 1;
-        auto *weight = shown.control<QLineEdit>("Text1");
-        auto *height = shown.control<QLineEdit>("Text2");
-        auto *weightUnit = shown.control<QComboBox>("Combo1");
-        auto *calculate = shown.control<QPushButton>("Command1");
-        auto *about = shown.control<QPushButton>("Command2");
-
+    return runOnShownWindow(argc, argv, [](ShownWindow &shown) {
         int clicks = 0, bads = 0, abouts = 0;
         const auto click = [&](const Input &input, bool isBad) {
-            weight->setText(QString::fromLatin1(input.weight));
-            height->setText(QString::fromLatin1(input.height));
-            weightUnit->setEditText(QString::fromLatin1(input.weightUnit));
+            shown.weight->setText(QString::fromLatin1(input.weight));
+            shown.height->setText(QString::fromLatin1(input.height));
+            shown.weightUnit->setEditText(QString::fromLatin1(input.weightUnit));
             if (isBad)
                 closeNextModalWhenPainted();
-            QTest::mouseClick(calculate, Qt::LeftButton);
+            QTest::mouseClick(shown.calculate, Qt::LeftButton);
             QCoreApplication::processEvents();
             ++clicks;
             bads += isBad;
         };
         const auto openAbout = [&] {
             closeNextModalWhenPainted();
-            QTest::mouseClick(about, Qt::LeftButton);
+            QTest::mouseClick(shown.about, Qt::LeftButton);
             QCoreApplication::processEvents();
             ++abouts;
         };
@@ -151,6 +134,6 @@ int main(int argc, char *argv[])
             openAbout();
         report("at the end", clicks, bads, abouts);
         std::printf("modal windows closed before they were painted: %d\n", unpainted);
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -65,6 +65,9 @@ void CalcTest::calculate_data()
     QTest::newRow("exactly 30") << "en_US" << "30" << "1" << int(Kilograms) << int(Meters) << 30.0 << "30.000" << obesity;
     QTest::newRow("shows 25.000 but is normal") << "en_US" << "24.9996" << "1" << int(Kilograms) << int(Meters) << 24.9996 << "25.000" << normal;
     QTest::newRow("tiny weight rounds to 0.000") << "en_US" << "1e-300" << "1" << int(Kilograms) << int(Meters) << 1e-300 << "0.000" << severe;
+    QTest::newRow("smallest double") << "en_US" << "4.9406564584124654e-324" << "1" << int(Kilograms) << int(Meters) << 4.9406564584124654e-324 << "0.000" << severe;
+    QTest::newRow("largest double") << "en_US" << "1.7976931348623157e308" << "1" << int(Kilograms) << int(Meters) << DBL_MAX << QLocale(QStringLiteral("en_US")).toString(DBL_MAX, 'f', 3) << obesity;
+    QTest::newRow("largest double as height") << "en_US" << "72" << "1.7976931348623157e308" << int(Kilograms) << int(Meters) << 0.0 << "0.000" << severe;
 
     QTest::newRow("spaces around the numbers") << "en_US" << "  72 " << "\t1.5 " << int(Kilograms) << int(Meters) << 32.0 << "32.000" << obesity;
     QTest::newRow("English grouping shown") << "en_US" << "2250" << "1.5" << int(Kilograms) << int(Meters) << 1000.0 << "1,000.000" << obesity;

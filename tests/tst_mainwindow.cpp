@@ -5,6 +5,7 @@
 #include "windowtesting.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace windowtesting;
@@ -172,20 +173,38 @@ void MainWindowTest::returnPressesFocusedButton_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("effect");  // "calculates", "opens About" or "nothing"
 
-    QTest::newRow("Return on Calculate") << "Command1" << int(Qt::Key_Return) << "calculates";
-    QTest::newRow("keypad Enter on Calculate") << "Command1" << int(Qt::Key_Enter) << "calculates";
-    QTest::newRow("Return on About") << "Command2" << int(Qt::Key_Return) << "opens About";
-    QTest::newRow("keypad Enter on About") << "Command2" << int(Qt::Key_Enter) << "opens About";
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    struct Button {
+        const char *name, *caption, *effect;
+    };
+    for (const auto &[button, caption, effect] : {Button{"Command1", "Calculate", "calculates"},
+                                                  Button{"Command2", "About", "opens About"}}) {
+        QTest::addRow("Return on %s", caption) << button << int(Qt::Key_Return) << plain << false << effect;
+        QTest::addRow("Enter on %s", caption) << button << int(Qt::Key_Enter) << plain << false << effect;
+        QTest::addRow("keypad Enter on %s", caption) << button << int(Qt::Key_Enter)
+                                                     << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << effect;
+        // Only a plain press: no shortcut with Return, and not the repeats
+        // of a key held down from elsewhere.
+        QTest::addRow("Ctrl+Return on %s", caption) << button << int(Qt::Key_Return)
+                                                    << Qt::KeyboardModifiers(Qt::ControlModifier) << false << "nothing";
+        QTest::addRow("Shift+Return on %s", caption) << button << int(Qt::Key_Return)
+                                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << "nothing";
+        QTest::addRow("auto-repeated Return on %s", caption) << button << int(Qt::Key_Return) << plain << true << "nothing";
+    }
     for (const char *box : {"Text1", "Text2", "Combo1", "Combo2", "Text3"})
-        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << "nothing";
+        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << plain << false << "nothing";
 }
 
 void MainWindowTest::returnPressesFocusedButton()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
     QFETCH(QString, effect);
 
     typeInto("Text1", "72");
@@ -198,7 +217,15 @@ void MainWindowTest::returnPressesFocusedButton()
         *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
         modal->close();
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (autoRepeat) {
+        // Qt Test has no auto-repeated keys: sent as the window system would.
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, QStringLiteral("\r"), true);
+            QApplication::sendEvent(target, &event);
+        }
+    } else {
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(control<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
     if (effect == QLatin1String("opens About")) {
@@ -264,38 +291,18 @@ void MainWindowTest::hostileInput_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("focus");    // where an error puts the user
 
-    const QString notWeight = QStringLiteral("The weight must be a number.");
-    const QString notHeight = QStringLiteral("The height must be a number.");
-    const QString weightPositive = QStringLiteral("The weight must be greater than 0.");
-    const QString heightPositive = QStringLiteral("The height must be greater than 0.");
-    const QString tooLarge = QStringLiteral("The result is too large to calculate. Check the weight and the height.");
     const QString kg = QStringLiteral("Kilograms");
 
-    QTest::newRow("empty") << "" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("blanks only") << "   " << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("letters") << "seventy" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("unit suffix") << "72 kg" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("two decimal separators") << "72" << "1.5.2" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("grouping in the wrong place") << "7,2" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("nan") << "nan" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("inf") << "72" << "inf" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("1e999") << "1e999" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("1e-999") << "72" << "1e-999" << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("hexadecimal") << "0x48" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("minus sign only") << "-" << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0667\u0662") << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
-    QTest::newRow("embedded NUL") << QString::fromUtf8("7\0" "2", 3) << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << notWeight << "" << "" << "Text1";
-    QTest::newRow("400 digits") << "72" << QStringLiteral("1") + QString(399, QLatin1Char('0')) << kg << notHeight << "" << "" << "Text2";
-    QTest::newRow("minus zero") << "-0" << "1.5" << kg << weightPositive << "" << "" << "Text1";
-    QTest::newRow("height 0") << "72" << "0.0" << kg << heightPositive << "" << "" << "Text2";
+    // One of each kind of error, each putting the user back where it is
+    // about; what reads as a number is tst_numbers's.
+    QTest::newRow("letters") << "seventy" << "1.5" << kg << "The weight must be a number." << "" << "" << "Text1";
+    QTest::newRow("height 0") << "72" << "0.0" << kg << "The height must be greater than 0." << "" << "" << "Text2";
     QTest::newRow("unknown unit") << "72" << "1.5" << "Stones" << "Choose a weight unit from the list." << "" << "" << "Combo1";
-    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg << tooLarge << "" << "" << "Text1";
-    QTest::newRow("largest double") << "1.7976931348623157e308" << "1" << kg << ""
-                                    << QLocale::system().toString(1.7976931348623157e308, 'f', 3) << "You are obesity." << "";
-    QTest::newRow("smallest double") << "4.9406564584124654e-324" << "1" << kg << "" << "0.000" << "You are severly underweight." << "";
-    QTest::newRow("largest double as height") << "72" << "1.7976931348623157e308" << kg << "" << "0.000" << "You are severly underweight." << "";
+    QTest::newRow("smallest double as height") << "72" << "4.9406564584124654e-324" << kg
+                                               << "The result is too large to calculate. Check the weight and the height." << "" << "" << "Text1";
+    // What a paste brings: invisible marks, and more than a box holds.
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("\u200F72") << "1.5" << kg << "" << "32.000" << "You are obesity." << "";
+    QTest::newRow("100,000-character paste") << QString(100000, QLatin1Char('7')) << "1.5" << kg << "The weight must be a number." << "" << "" << "Text1";
 }
 
 void MainWindowTest::hostileInput()

@@ -5,13 +5,14 @@
 // text, the weight unit's text and the height unit's text, one to a line.
 //
 // Every input must either give an error that leaves the shown index alone,
-// or a finite index whose text reads back to it and whose verdict is right.
+// or a finite index shown with three decimals in the locale's digits and
+// separators (written out here, apart from the program's formatting) and
+// the right verdict.
 // For the texts most users type (plain ASCII decimals, unit names in ASCII)
 // an oracle written out here, apart from the program, says what the result
 // must be to the last bit, and where there must be an error instead.
 
 #include "calc/bmi.h"
-#include "runtime/core/numbers.h"
 
 #include <array>
 #include <charconv>
@@ -30,19 +31,27 @@ namespace {
     std::abort();
 }
 
-const QLocale &pickLocale(uint8_t byte)
+// A locale, with how it groups the digits before the decimal point: the
+// size of the group next to it and of those further left (0 for none).
+struct Locale {
+    QLocale locale;
+    int firstGroup = 3;
+    int laterGroups = 3;
+};
+
+const Locale &pickLocale(uint8_t byte)
 {
-    static const QLocale locales[] = {
-        QLocale::c(),
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::German, QLocale::Switzerland),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Turkish, QLocale::Turkey),
-        QLocale(QLocale::Arabic, QLocale::Egypt),
-        QLocale(QLocale::Persian, QLocale::Iran),
-        QLocale(QLocale::Hindi, QLocale::India),
-        QLocale(QLocale::Swedish, QLocale::Sweden),
+    static const Locale locales[] = {
+        {QLocale::c(), 0, 0},
+        {QLocale(QLocale::English, QLocale::UnitedStates)},
+        {QLocale(QLocale::German, QLocale::Germany)},
+        {QLocale(QLocale::German, QLocale::Switzerland)},
+        {QLocale(QLocale::French, QLocale::France)},
+        {QLocale(QLocale::Turkish, QLocale::Turkey)},
+        {QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {QLocale(QLocale::Persian, QLocale::Iran)},
+        {QLocale(QLocale::Hindi, QLocale::India), 3, 2},
+        {QLocale(QLocale::Swedish, QLocale::Sweden)},
     };
     return locales[byte % std::size(locales)];
 }
@@ -170,6 +179,44 @@ std::optional<int> oracleUnit(const std::string &text, const std::array<const ch
     return -1;
 }
 
+// The index as it must be shown: with three decimals, correctly rounded
+// from the double and a tie (an index in sixteenths, such as 20.0625) away
+// from zero, in the locale's own digits and separators.
+QString shownText(double bmi, const Locale &where)
+{
+    const double sixteenths = bmi * 16;
+    const bool tie = std::floor(sixteenths) == sixteenths && std::fmod(sixteenths, 2.0) == 1.0;
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, bmi, std::chars_format::fixed, tie ? 4 : 3);
+    if (written.ec != std::errc())
+        fail("the oracle could not write the index", QString::number(bmi));
+    std::string digits(buffer, written.ptr);
+    if (tie) {
+        // Exact in four decimals, ending in 25 or 75 ("20.0625"): away from
+        // zero is one more in the third ("20.063"), with nothing to carry.
+        digits.pop_back();
+        ++digits.back();
+    }
+
+    const QLocale &locale = where.locale;
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0);
+    const size_t point = digits.find('.');
+    QString shown;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i == point) {
+            shown += locale.decimalPoint();
+            continue;
+        }
+        shown.append(QStringView(QChar::fromUcs4(zero + char32_t(digits[i] - '0'))));
+        // A separator after each group of the integer part.
+        const size_t before = i < point ? point - i - 1 : 0;  // digits still to come before the point
+        const auto first = size_t(where.firstGroup), later = size_t(where.laterGroups);
+        if (first && before >= first && (before - first) % later == 0)
+            shown += locale.groupSeparator();
+    }
+    return shown;
+}
+
 struct Expectation {
     std::optional<calc::Input> error;  // the input an error must name
     double bmi = 0;
@@ -208,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const QLocale &locale = pickLocale(data[0]);
+    const Locale &where = pickLocale(data[0]);
+    const QLocale &locale = where.locale;
     std::array<std::string, 4> raw;
     size_t field = 0;
     for (size_t i = 1; i < size; ++i) {
@@ -246,22 +294,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (expected && expected->error)
         fail("an index where the oracle has an error", result->text);
-    if (expected) {
-        if (result->bmi != expected->bmi)
-            fail("an index that is not the oracle's", result->text);
-        if (result->text != locale.toString(expected->bmi, 'f', 3))
-            fail("a shown index that is not the oracle's", result->text);
-    }
+    if (expected && result->bmi != expected->bmi)
+        fail("an index that is not the oracle's", result->text);
     // An index can underflow to 0 from positive inputs; that is no fault.
     if (!std::isfinite(result->bmi) || result->bmi < 0)
         fail("an index that is not finite and at least 0", result->text);
-    // Shown with the locale's grouping, which reading does not take.
-    const auto shown = runtime::toNumber(QString(result->text).remove(locale.groupSeparator()), locale);
-    if (!shown)
-        fail("the shown index does not read back", result->text);
-    const double slack = 0.0005 + std::abs(result->bmi) * 1e-15;
-    if (std::abs(*shown - result->bmi) > slack)
-        fail("the shown index is off", result->text);
+    const QString shown = shownText(result->bmi, where);
+    if (result->text != shown)
+        fail("the index is not shown as it must be", result->text + QStringLiteral(", not ") + shown);
     if (result->verdict != oracleVerdict(result->bmi))
         fail("the wrong verdict", result->verdict);
     return 0;

@@ -21,20 +21,25 @@ bool needsCleaning(char32_t c)
            && ((c >= fullWidthFirst && c <= fullWidthLast) || QChar::category(c) == QChar::Other_Format);
 }
 
-// The locale as it reads a typed number: without digit grouping. Kept for
-// the last locale asked for, which is nearly always the desktop's.
-const QLocale &withoutGrouping(const QLocale &locale)
+// The locale as it reads a typed number: without digit grouping.
+QLocale withoutGrouping(const QLocale &locale)
 {
-    static QLocale from = QLocale::c();
-    static QLocale strict = [] {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        return c;
-    }();
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return strict;
+}
+
+// withoutGrouping() of the last locale asked for, which is nearly always the
+// desktop's: making one allocates, some 6% of the instructions of reading a
+// short number. One for each thread, as the calculation may be called from
+// any, and a QLocale must not be assigned while another thread reads it.
+const QLocale &withoutGroupingKept(const QLocale &locale)
+{
+    thread_local QLocale from = QLocale::c();
+    thread_local QLocale strict = withoutGrouping(from);
     if (!(locale == from)) {
         from = locale;
-        strict = locale;
-        strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+        strict = withoutGrouping(locale);
     }
     return strict;
 }
@@ -70,7 +75,7 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale)
 
     const QString plain = typedText(text);
     bool ok = false;
-    double value = withoutGrouping(locale).toDouble(plain, &ok);
+    double value = withoutGroupingKept(locale).toDouble(plain, &ok);
     if (!ok)
         value = dotDecimal.toDouble(plain, &ok);
     if (!ok || !std::isfinite(value))
