@@ -113,6 +113,12 @@ get_qt_windows() {
 stop_qt_windows() {
     if [ -n "${qt_windows_job:-}" ]; then
         kill -TERM -- "-$qt_windows_job" 2>/dev/null || true
+        # Its clean-up (the scratch folder holds about 1.5 GB) is done once
+        # the group is gone, which may take a while.
+        local deadline=$((SECONDS + 120))
+        while kill -0 -- "-$qt_windows_job" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+            sleep 0.1
+        done
         wait "$qt_windows_job" 2>/dev/null || true
         qt_windows_job=
     fi
