@@ -114,12 +114,15 @@ AboutWindow::AboutWindow(QWidget *parent)
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 
-    // The only control that takes the focus, and Enter's and Escape's button
-    // (QDialog sends Escape to reject(), which closes it as OK does).
+    // Where the focus starts, and Enter's and Escape's button (QDialog sends
+    // Escape to reject(), which closes it as OK does). Tab goes on to the
+    // link, the only other control that takes the focus.
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(m_okButton, m_linkLabel);
 
     m_linkLabel->setForegroundRole(QPalette::Highlight);
+    m_linkLabel->setAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
     m_linkLabel->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
     connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
@@ -181,7 +184,7 @@ void AboutWindow::centreOnOwner()
 
 void AboutWindow::openWebAddress()
 {
-    runtime::openWebAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
+    runtime::openWebAddress(m_linkLabel->address());
 }
 
 } // namespace ui
