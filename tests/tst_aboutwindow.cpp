@@ -1,7 +1,7 @@
 // The About window as a user meets it: its contents and their places, the
 // white design in any colour scheme, modality, the ways to close it, a fresh
-// load at every opening, and the web link from the mouse, the keyboard and a
-// screen reader.
+// load at every opening, where it opens, and the web link from the mouse,
+// the keyboard and a screen reader.
 
 #include "windowtesting.h"
 
@@ -28,6 +28,8 @@ private slots:
     void fontsIgnoreTheDesktop_data();
     void fontsIgnoreTheDesktop();
     void contents();
+    void placement_data();
+    void placement();
     void readsInDarkSchemes_data();
     void readsInDarkSchemes();
     void isModal();
@@ -55,7 +57,7 @@ void AboutWindowTest::initTestCase()
 void AboutWindowTest::init()
 {
     start();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(waitForActive(m_window.get()));
 }
 
 void AboutWindowTest::cleanup()
@@ -134,10 +136,7 @@ void AboutWindowTest::fontsIgnoreTheDesktop()
 
 void AboutWindowTest::contents()
 {
-    // Away from the screen's edge, which the About window, being wider,
-    // would otherwise be kept inside of.
-    m_window->move(200, 200);
-    openAbout([this](ui::AboutWindow *about) {
+    openAbout([](ui::AboutWindow *about) {
         QCOMPARE(about->windowTitle(), QStringLiteral("About Tolvenar"));
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         QVERIFY(!about->windowIcon().pixmap(32, 32).isNull());
@@ -155,9 +154,35 @@ void AboutWindowTest::contents()
         QCOMPARE(ok->text(), QStringLiteral("O K"));
         QVERIFY(ok->isDefault());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
-        // Centred on the main window.
-        const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    });
+}
+
+void AboutWindowTest::placement_data()
+{
+    QTest::addColumn<bool>("centred");
+    // Where the platform reports positions, the program centres About on
+    // the main window itself; on Wayland the compositor places it, by the
+    // parent it is given.
+    if (reportsWindowPositions())
+        QTest::newRow("owned by the main window and centred on it") << true;
+    else
+        QTest::newRow("owned by the main window, placed by the compositor") << false;
+}
+
+void AboutWindowTest::placement()
+{
+    QFETCH(bool, centred);
+    // Away from the screen's edge, which the About window, being wider,
+    // would otherwise be kept inside of.
+    m_window->move(200, 200);
+    openAbout([this, centred](ui::AboutWindow *about) {
+        QVERIFY(about->windowHandle());
+        QCOMPARE(about->windowHandle()->transientParent(), m_window->windowHandle());
+        if (centred) {
+            const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
     });
 }
 

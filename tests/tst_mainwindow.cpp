@@ -48,7 +48,7 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     start();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(waitForActive(m_window.get()));
 }
 
 void MainWindowTest::cleanup()
