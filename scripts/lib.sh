@@ -3,6 +3,7 @@
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, and what building Qt needs.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
