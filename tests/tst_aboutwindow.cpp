@@ -476,7 +476,8 @@ void AboutWindowTest::linkForScreenReaders()
         QCOMPARE(iface->role(), QAccessible::Link);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("www.tolvenar.example"));
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("http://www.tolvenar.example/"));
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Opens the web site in the browser"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("Opens http://www.tolvenar.example/ in the browser"));
         QVERIFY(iface->state().focusable);
         QVERIFY(iface->state().linked);
         QVERIFY(iface->hyperlinkInterface());

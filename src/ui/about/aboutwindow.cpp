@@ -123,7 +123,10 @@ AboutWindow::AboutWindow(QWidget *parent)
 
     m_linkLabel->setForegroundRole(QPalette::Highlight);
     m_linkLabel->setAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
-    m_linkLabel->setAccessibleDescription(QStringLiteral("Opens the web site in the browser"));
+    // Qt's AT-SPI bridge passes on a link's name and description but not
+    // its target, so the description names the address.
+    m_linkLabel->setAccessibleDescription(
+        QStringLiteral("Opens %1 in the browser").arg(m_linkLabel->address().toString()));
     connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
     rule(this, 0, 60, 4800, 1320, 2, Qt::white);
