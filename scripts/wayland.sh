@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Wayland compositor of our own, for the scripts that run the program on
 # Wayland: source this file, then call start_wayland. It starts a headless
 # mutter (GNOME's compositor) with one virtual monitor, on a session bus of
@@ -61,11 +62,12 @@ stop_wayland() {
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
     rm -rf "$wayland_runtime"
-    wayland_compositor= wayland_bus= wayland_runtime=
+    wayland_compositor='' wayland_bus='' wayland_runtime=''
     # Nothing started later may find the folder's name: Qt would make the
     # folder again.
     unset "${wayland_env[@]}"
     for saved in "${wayland_saved_env[@]}"; do
+        # shellcheck disable=SC2163 # each is NAME=value
         export "$saved"
     done
     wayland_saved_env=()

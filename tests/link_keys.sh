@@ -10,7 +10,7 @@ program=$1
 address=$2
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-keys.XXXXXX")
-xvfb= pid=
+xvfb='' pid=''
 cleanup() {
     local p
     trap '' INT TERM HUP
@@ -44,7 +44,8 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$scratch/display")
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 PATH="$scratch/bin:$PATH" LC_ALL=C.UTF-8 "$program" &
