@@ -13,6 +13,7 @@ test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devsc
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.
 run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 file dpkg-dev)
+wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, and what building Qt needs.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip

@@ -1,11 +1,14 @@
 // The About window as a user meets it: its contents and their places, the
 // white design in any colour scheme, modality, the ways to close it, a fresh
-// load at every opening, and the web link.
+// load at every opening, where it opens, and the web link from the mouse,
+// the keyboard and a screen reader.
 
 #include "windowtesting.h"
 
+#include <QAccessibleActionInterface>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QtMath>
 
 using namespace windowtesting;
 
@@ -25,6 +28,8 @@ private slots:
     void fontsIgnoreTheDesktop_data();
     void fontsIgnoreTheDesktop();
     void contents();
+    void placement_data();
+    void placement();
     void readsInDarkSchemes_data();
     void readsInDarkSchemes();
     void isModal();
@@ -33,6 +38,9 @@ private slots:
     void reopensFresh();
     void link_data();
     void link();
+    void linkFocusFrame_data();
+    void linkFocusFrame();
+    void linkForScreenReaders();
 
 };
 
@@ -108,10 +116,7 @@ void AboutWindowTest::fontsIgnoreTheDesktop()
 
 void AboutWindowTest::contents()
 {
-    // Away from the screen's edge, which the About window, being wider,
-    // would otherwise be kept inside of.
-    m_window->move(200, 200);
-    openAbout([this](ui::AboutWindow *about) {
+    openAbout([](ui::AboutWindow *about) {
         QCOMPARE(about->windowTitle(), QStringLiteral("About Tolvenar"));
         QCOMPARE(about->windowModality(), Qt::ApplicationModal);
         QVERIFY(!about->windowIcon().pixmap(32, 32).isNull());
@@ -129,10 +134,47 @@ void AboutWindowTest::contents()
         QCOMPARE(ok->text(), QStringLiteral("O K"));
         QVERIFY(ok->isDefault());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));
-        // Centred on the main window.
-        const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     });
+}
+
+void AboutWindowTest::placement_data()
+{
+    QTest::addColumn<bool>("centred");
+    // Where the platform reports positions, the program centres About on
+    // the main window itself; on Wayland the compositor places it, by the
+    // parent it is given.
+    if (reportsWindowPositions())
+        QTest::newRow("owned by the main window and centred on it") << true;
+    else
+        QTest::newRow("owned by the main window, placed by the compositor") << false;
+}
+
+void AboutWindowTest::placement()
+{
+    QFETCH(bool, centred);
+    // Away from the screen's edge, which the About window, being wider,
+    // would otherwise be kept inside of.
+    m_window->move(200, 200);
+    openAbout([this, centred](ui::AboutWindow *about) {
+        QVERIFY(about->windowHandle());
+        QCOMPARE(about->windowHandle()->transientParent(), m_window->windowHandle());
+        if (centred) {
+            const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
+    });
+}
+
+// A dark scheme, with a highlight colour meant for light text on it.
+QPalette darkScheme()
+{
+    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    return dark;
 }
 
 void AboutWindowTest::readsInDarkSchemes_data()
@@ -152,13 +194,7 @@ void AboutWindowTest::readsInDarkSchemes()
     QFETCH(int, text);
     QFETCH(int, background);
 
-    // A dark scheme, with a highlight colour meant for light text on it.
-    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
-    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
-    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkScheme());
     openAbout([&](ui::AboutWindow *about) {
         auto *control = about->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(control);
@@ -265,27 +301,172 @@ public slots:
 
 void AboutWindowTest::link_data()
 {
-    QTest::addColumn<bool>("handled");
-    QTest::newRow("handler takes it") << true;
-    QTest::newRow("nothing opens it") << false;
+    QTest::addColumn<QString>("steps");   // what the user does, in turn
+    QTest::addColumn<bool>("handled");    // a handler takes web addresses
+    QTest::addColumn<int>("opened");      // how often the address went to it
+    QTest::addColumn<QString>("focus");   // where the focus ends, or "closed"
+
+    // The mouse: a click opens it and leaves the focus where it was.
+    QTest::newRow("click") << "click" << true << 1 << "cmdOK";
+    QTest::newRow("click, nothing opens it") << "click" << false << 0 << "cmdOK";
+    QTest::newRow("press, release off it") << "press release-outside" << true << 0 << "cmdOK";
+    QTest::newRow("press, window hidden, release") << "press hide release" << true << 0 << "closed";
+    // The keyboard: the link is the tab stop after O K.
+    QTest::newRow("Tab") << "tab" << true << 0 << "Label1";
+    QTest::newRow("Tab, Tab") << "tab tab" << true << 0 << "cmdOK";
+    QTest::newRow("Shift+Tab") << "backtab" << true << 0 << "Label1";
+    QTest::newRow("Tab, Return") << "tab return" << true << 1 << "Label1";
+    QTest::newRow("Tab, Enter") << "tab enter" << true << 1 << "Label1";
+    QTest::newRow("Tab, Space") << "tab space" << true << 1 << "Label1";
+    QTest::newRow("Tab, Return held") << "tab return-held" << true << 1 << "Label1";
+    QTest::newRow("Tab, Return, nothing opens it") << "tab return" << false << 0 << "Label1";
+    QTest::newRow("Tab, Escape") << "tab escape" << true << 0 << "closed";
+    // A screen reader's press.
+    QTest::newRow("press action") << "press-action" << true << 1 << "cmdOK";
 }
 
 void AboutWindowTest::link()
 {
+    QFETCH(QString, steps);
     QFETCH(bool, handled);
+    QFETCH(int, opened);
+    QFETCH(QString, focus);
+
     UrlCatcher catcher;
     if (handled)
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    auto stayedOpen = std::make_shared<bool>(false);
-    openAbout([stayedOpen](ui::AboutWindow *about) {
-        QTest::mouseClick(about->findChild<QLabel *>("Label1"), Qt::LeftButton);
+    auto endedOn = std::make_shared<QString>();
+    openAbout([steps, endedOn](ui::AboutWindow *about) {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about->findChild<QPushButton *>("cmdOK")));
+        auto *link = about->findChild<QLabel *>("Label1");
+        // Keys go to the window, which hands them to its focus, as typed ones do.
+        QWindow *window = about->windowHandle();
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("click")) {
+                QTest::mouseClick(link, Qt::LeftButton);
+            } else if (step == QLatin1String("press")) {
+                QTest::mousePress(link, Qt::LeftButton);
+            } else if (step == QLatin1String("release")) {
+                QTest::mouseRelease(link, Qt::LeftButton);
+            } else if (step == QLatin1String("release-outside")) {
+                QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, link->height() / 2));
+            } else if (step == QLatin1String("hide")) {
+                about->hide();
+            } else if (step == QLatin1String("tab")) {
+                QTest::keyClick(window, Qt::Key_Tab);
+            } else if (step == QLatin1String("backtab")) {
+                QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (step == QLatin1String("return")) {
+                QTest::keyClick(window, Qt::Key_Return);
+            } else if (step == QLatin1String("enter")) {
+                QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+            } else if (step == QLatin1String("space")) {
+                QTest::keyClick(window, Qt::Key_Space);
+            } else if (step == QLatin1String("escape")) {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else if (step == QLatin1String("return-held")) {
+                // The first press and the keyboard's repeats of it.
+                QTest::keyPress(window, Qt::Key_Return);
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                for (int i = 0; i < 3; ++i) {
+                    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                    QApplication::sendEvent(focus, &repeat);
+                }
+                QTest::keyRelease(window, Qt::Key_Return);
+            } else if (step == QLatin1String("press-action")) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+                QVERIFY(iface && iface->actionInterface());
+                iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else {
+                QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+            }
+        }
         QCoreApplication::processEvents();
-        *stayedOpen = about->isVisible() && QApplication::activeModalWidget() == about;
+        if (!about->isVisible() || QApplication::activeModalWidget() != about)
+            *endedOn = QStringLiteral("closed");
+        else if (QApplication::focusWidget())
+            *endedOn = QApplication::focusWidget()->objectName();
         about->close();
     });
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QVERIFY(*stayedOpen);
-    QCOMPARE(catcher.urls, handled ? QList<QUrl>{QUrl(QStringLiteral("http://www.tolvenar.example/"))} : QList<QUrl>{});
+    QCOMPARE(*endedOn, focus);
+    QCOMPARE(catcher.urls, QList<QUrl>(opened, QUrl(QStringLiteral("http://www.tolvenar.example/"))));
+}
+
+void AboutWindowTest::linkFocusFrame_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+void AboutWindowTest::linkFocusFrame()
+{
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkScheme());
+    openAbout([](ui::AboutWindow *about) {
+        auto *link = about->findChild<QLabel *>("Label1");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about->findChild<QPushButton *>("cmdOK")));
+        const QImage before = link->grab().toImage();
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(link));
+        const QImage framed = link->grab().toImage();
+        QCOMPARE(framed.size(), before.size());
+
+        // What the focus added is a frame around the caption: each of its
+        // four sides drawn all along, in a colour that stands out from the
+        // white around it, and the caption inside as it was.
+        QRect added;
+        for (int y = 0; y < framed.height(); ++y)
+            for (int x = 0; x < framed.width(); ++x)
+                if (framed.pixel(x, y) != before.pixel(x, y))
+                    added |= QRect(x, y, 1, 1);
+        QVERIFY2(!added.isEmpty(), "the focus draws nothing");
+        const qreal ratio = framed.devicePixelRatio();
+        const QSize caption = link->fontMetrics().size(0, link->text());
+        QVERIFY2(added.width() / ratio >= caption.width() && added.height() / ratio >= caption.height(),
+                 qPrintable(QStringLiteral("%1 by %2 px around a %3 by %4 px caption")
+                                .arg(added.width()).arg(added.height()).arg(caption.width()).arg(caption.height())));
+        const auto drawn = [&](int x, int y) { return contrast(QColor(framed.pixel(x, y)), Qt::white) >= 3.0; };
+        for (int x = added.left(); x <= added.right(); ++x)
+            QVERIFY2(drawn(x, added.top()) && drawn(x, added.bottom()), qPrintable(QString::number(x)));
+        for (int y = added.top(); y <= added.bottom(); ++y)
+            QVERIFY2(drawn(added.left(), y) && drawn(added.right(), y), qPrintable(QString::number(y)));
+        const int line = qCeil(ratio);
+        const QRect inside = added.adjusted(line, line, -line, -line);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QVERIFY2(framed.pixel(x, y) == before.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+
+        // And it goes with the focus.
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(!link->hasFocus());
+        QCOMPARE(link->grab().toImage(), before);
+    });
+}
+
+void AboutWindowTest::linkForScreenReaders()
+{
+    openAbout([](ui::AboutWindow *about) {
+        auto *link = about->findChild<QLabel *>("Label1");
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("www.tolvenar.example"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("http://www.tolvenar.example/"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("Opens http://www.tolvenar.example/ in the browser"));
+        QVERIFY(iface->state().focusable);
+        QVERIFY(iface->state().linked);
+        QVERIFY(iface->hyperlinkInterface());
+        QCOMPARE(iface->hyperlinkInterface()->anchorTarget(), QStringLiteral("http://www.tolvenar.example/"));
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(iface->state().focused);
+    });
 }
 
 QTEST_MAIN(AboutWindowTest)

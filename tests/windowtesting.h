@@ -87,6 +87,21 @@ inline QString accessibleName(QWidget *widget)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// The window is on screen and takes the keys. Qt's Wayland platform cannot
+// say whether a window is active, so QTest::qWaitForWindowActive only waits
+// for it to be shown there; the window's own state tells, everywhere.
+inline bool waitForActive(QWidget *window)
+{
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// Whether the platform reports where windows are. A Wayland client is never
+// told: the compositor places its windows, a dialog by its parent.
+inline bool reportsWindowPositions()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // A control's place in twips, as the design gives it.
 struct DesignRow {
     const char *name;
@@ -214,7 +229,7 @@ public:
     void start()
     {
         show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(waitForActive(m_window.get()));
     }
 
     // A new window, shown; for a test that changes the desktop first.

@@ -120,13 +120,19 @@ AboutWindow::AboutWindow(QWidget *parent)
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 
-    // The only control that takes the focus, and Enter's and Escape's button
-    // (QDialog sends Escape to reject(), which closes it as OK does).
+    // Where the focus starts, and Enter's and Escape's button (QDialog sends
+    // Escape to reject(), which closes it as OK does). Tab goes on to the
+    // link, the only other control that takes the focus.
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(m_okButton, m_linkLabel);
 
     m_linkLabel->setForegroundRole(QPalette::Highlight);
-    m_linkLabel->setAccessibleDescription(tr("Opens the web site in the browser"));
+    m_linkLabel->setAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
+    // Qt's AT-SPI bridge passes on a link's name and description but not
+    // its target, so the description names the address.
+    m_linkLabel->setAccessibleDescription(
+        tr("Opens %1 in the browser").arg(m_linkLabel->address().toString()));
     connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
     rule(this, 0, 60, 4800, 1320, 2, Qt::white);
@@ -187,7 +193,7 @@ void AboutWindow::centreOnOwner()
 
 void AboutWindow::openWebAddress()
 {
-    runtime::openWebAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
+    runtime::openWebAddress(m_linkLabel->address());
 }
 
 } // namespace ui
