@@ -41,8 +41,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE
                @ONLY)
-# Every program of ours that the build or a test runs goes through it.
+# Every program of ours that the build or a test runs goes through it; the
+# build-time tool made before this file is read gets it too.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+set_property(TARGET embed_icon PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # What ships: the program folder holds the program, the Qt DLLs it uses, the
 # windows platform plugin, the native style and the compiler's runtime, and
@@ -64,9 +66,14 @@ endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
 
-# The program file's icon and version record.
+# The program file's icon, manifest and version record. Terminal Server
+# aware: a program that keeps no per-machine state in the Windows folder gets
+# none of the compatibility shims that Remote Desktop would otherwise apply.
 function(tolvenar_add_platform_resources target)
     target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
+    set_property(SOURCE ${TOLVENAR_RC_FILE} APPEND PROPERTY OBJECT_DEPENDS
+                 ${TOLVENAR_MANIFEST_FILE} ${TOLVENAR_ICO_PATH})
+    target_link_options(${target} PRIVATE -Wl,--tsaware)
 endfunction()
 
 # Everything that ships is installed above, with the program.
