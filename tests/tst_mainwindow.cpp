@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QSignalSpy>
 
 using namespace windowtesting;
 
@@ -28,6 +29,10 @@ private slots:
     void fontsIgnoreTheDesktop();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
+    void returnAfterAbout_data();
+    void returnAfterAbout();
+    void heldReturnPressesOnce_data();
+    void heldReturnPressesOnce();
     void calculate_data();
     void calculate();
     void hostileInput_data();
@@ -226,6 +231,98 @@ void MainWindowTest::returnPressesFocusedButton()
         QVERIFY(!*opened);
         QVERIFY(!QApplication::activeModalWidget());
     }
+}
+
+namespace {
+
+// A Return as a platform delivers it to the control with the focus, with
+// its repeat flag as the platform sets it.
+void sendReturn(QWidget *control, QEvent::Type type, bool repeat)
+{
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(control, &key);
+}
+
+} // namespace
+
+// Open About, close it with Return on O K (or Escape), Shift+Tab back to
+// Calculate, press Return: it calculates at once. The release of the Return
+// that closed About goes to the closed window, and the windows platform has
+// been seen to flag the next press as a repeat: a row for each.
+void MainWindowTest::returnAfterAbout_data()
+{
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<bool>("flaggedRepeat");
+    QTest::newRow("closed by Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("closed by Return, next press flagged a repeat") << int(Qt::Key_Return) << true;
+    QTest::newRow("closed by Escape") << int(Qt::Key_Escape) << false;
+}
+
+void MainWindowTest::returnAfterAbout()
+{
+    QFETCH(int, closeKey);
+    QFETCH(bool, flaggedRepeat);
+
+    auto *calculate = control<QPushButton>("Command1");
+    auto *about = control<QPushButton>("Command2");
+    about->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(about->hasFocus());
+    auto closed = std::make_shared<bool>(false);
+    onNextModal(m_window.get(), [closed, closeKey](QWidget *modal) {
+        watchdog(modal);
+        QTest::keyPress(child<QPushButton>(modal, "cmdOK"), Qt::Key(closeKey));
+        *closed = !modal->isVisible();
+        QTest::keyRelease(modal, Qt::Key(closeKey));
+    });
+    sendReturn(about, QEvent::KeyPress, false);
+    QVERIFY2(*closed, "the key did not close About");
+
+    // The focus is back where it was when About opened, once the window is
+    // active again (which the offscreen platform leaves to the program).
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about));
+    QTest::keyClick(about, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(calculate->hasFocus());
+    QSignalSpy clicks(calculate, &QPushButton::clicked);
+    auto reported = dismissNextModal(m_window.get());
+    sendReturn(calculate, QEvent::KeyPress, flaggedRepeat);
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 1);
+    // Empty boxes: the error the calculation reports.
+    QCOMPARE(reported->className, QStringLiteral("QMessageBox"));
+}
+
+// Held down, Return presses the button once, however the platform sends the
+// repeats: X11 as releases and presses, Windows as presses alone.
+void MainWindowTest::heldReturnPressesOnce_data()
+{
+    QTest::addColumn<bool>("repeatsReleased");
+    QTest::newRow("repeats as releases and presses") << true;
+    QTest::newRow("repeats as presses") << false;
+}
+
+void MainWindowTest::heldReturnPressesOnce()
+{
+    QFETCH(bool, repeatsReleased);
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    auto *calculate = control<QPushButton>("Command1");
+    calculate->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(calculate->hasFocus());
+    QSignalSpy clicks(calculate, &QPushButton::clicked);
+    sendReturn(calculate, QEvent::KeyPress, false);
+    for (int i = 0; i < 5; ++i) {
+        if (repeatsReleased)
+            sendReturn(calculate, QEvent::KeyRelease, true);
+        sendReturn(calculate, QEvent::KeyPress, true);
+    }
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 1);
+    // Let go, the next press counts again.
+    sendReturn(calculate, QEvent::KeyPress, false);
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 2);
 }
 
 void MainWindowTest::calculate_data()
