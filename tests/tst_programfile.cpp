@@ -3,7 +3,9 @@
 // show, and whose manifest the loader reads. Asked of the built file through
 // the system's own calls.
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -63,6 +65,30 @@ private:
     }
 };
 
+// A shown top-level window of the process `id`, if it has one.
+struct WindowSearch {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK takeShownWindow(HWND window, LPARAM data)
+{
+    auto *search = reinterpret_cast<WindowSearch *>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || !IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND shownWindowOf(DWORD id)
+{
+    WindowSearch search{id, nullptr};
+    EnumWindows(&takeShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // An icon group's directory as the resource compiler stores it.
 #pragma pack(push, 2)
 struct GroupIconEntry {
@@ -89,6 +115,8 @@ private slots:
     void iconSizes();
     void manifest_data();
     void manifest();
+    void commandLine_data();
+    void commandLine();
 
 private:
     QByteArray versionInfo() const;
@@ -250,6 +278,46 @@ void ProgramFileTest::manifest()
     const QByteArray manifest = program.resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     QVERIFY2(!manifest.isEmpty(), "no manifest");
     QVERIFY2(QString::fromUtf8(manifest).contains(QRegularExpression(pattern)), qPrintable(pattern));
+}
+
+// The command line answers in a message box here. The answer is told by the
+// status the program ends with once its box is closed, as a user would close
+// it: help and the version end with 0, a refusal with 2.
+void ProgramFileTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Windows' /? for help") << QStringList{"/?"} << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("/? with more") << QStringList{"/?", "--bogus"} << 2;
+    QTest::newRow("another slash option") << QStringList{"/h"} << 2;
+}
+
+void ProgramFileTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+    program.setProcessEnvironment(env);
+    program.start(programFile(), arguments);
+    QVERIFY(program.waitForStarted());
+
+    // The program's one window is its message box.
+    HWND box = nullptr;
+    const QDeadlineTimer deadline(20000);
+    while (!box && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        box = shownWindowOf(DWORD(program.processId()));
+        QTest::qSleep(50);
+    }
+    QVERIFY2(box, "no message box came up");
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
 }
 
 QTEST_APPLESS_MAIN(ProgramFileTest)
