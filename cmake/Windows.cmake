@@ -66,6 +66,76 @@ endforeach()
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATION styles)
 
+# The licences of what ships, in a folder of their own beside the program,
+# with Windows' line ends: the program's own, Qt's (the LGPL 3, with where
+# its source is and how it was built), and Debian's copyright files of the
+# packages the compiler's DLLs come from, which carry the GCC Runtime Library
+# Exception and winpthreads' notice.
+set(_licenses ${PROJECT_BINARY_DIR}/licenses)
+function(tolvenar_windows_text in name)
+    file(READ ${in} _text)
+    string(REPLACE "\r\n" "\n" _text "${_text}")
+    string(REPLACE "\n" "\r\n" _text "${_text}")
+    file(WRITE ${PROJECT_BINARY_DIR}/licenses/${name} "${_text}")
+endfunction()
+# The copyright file of the Debian package that holds `file`.
+function(tolvenar_debian_copyright out file)
+    execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE _owner OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE ":.*" "" _package "${_owner}")
+    set(_copyright /usr/share/doc/${_package}/copyright)
+    if(NOT EXISTS ${_copyright})
+        message(FATAL_ERROR "${file} comes from ${_package}, which has no ${_copyright}")
+    endif()
+    set(${out} ${_copyright} PARENT_SCOPE)
+endfunction()
+
+# Qt for Windows is built by scripts/windows from the source of the Debian
+# package the Linux build uses, with the configure line it names.
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
+                OUTPUT_VARIABLE TOLVENAR_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh' && echo \"\${qt_windows_configure[*]}\""
+                OUTPUT_VARIABLE TOLVENAR_QT_CONFIGURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion
+                OUTPUT_VARIABLE TOLVENAR_MINGW_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(_qt_copyright /usr/share/doc/qt6-base-dev/copyright)
+configure_file(${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${_licenses}/Qt.txt.in @ONLY)
+tolvenar_windows_text(${_licenses}/Qt.txt.in Qt.txt)
+file(REMOVE ${_licenses}/Qt.txt.in)
+tolvenar_windows_text(${_qt_copyright} Qt-copyright.txt)
+tolvenar_windows_text(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
+tolvenar_windows_text(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
+tolvenar_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}.txt)
+set(TOLVENAR_LICENSE_FILES README.txt ${PROJECT_NAME}.txt Qt.txt Qt-copyright.txt LGPL-3.0.txt GPL-3.0.txt)
+set(_readme "What each file here covers:
+
+${PROJECT_NAME}.txt: ${PROJECT_NAME} itself (${TOLVENAR_LICENSE}).
+Qt.txt: Qt's DLLs, under the LGPL 3 (LGPL-3.0.txt, GPL-3.0.txt), and where their source is.
+Qt-copyright.txt: the copyright holders and licences of Qt and of the libraries built into it.
+")
+foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
+    # The real file: the compiler's path runs through ../ and links.
+    file(REAL_PATH ${_dll} _real)
+    tolvenar_debian_copyright(_copyright ${_real})
+    get_filename_component(_package ${_copyright} DIRECTORY)
+    get_filename_component(_package ${_package} NAME)
+    get_filename_component(_name ${_dll} NAME)
+    tolvenar_windows_text(${_copyright} ${_package}.txt)
+    list(APPEND TOLVENAR_LICENSE_FILES ${_package}.txt)
+    string(APPEND _readme "${_package}.txt: ${_name}, from Debian's package ${_package}.\n")
+endforeach()
+string(APPEND _readme "
+The GCC runtime libraries (libgcc_s, libstdc++) are under the GPL 3 with the
+GCC Runtime Library Exception; winpthreads is under the MIT licence and the
+notices its file names. Both texts are in the files above.
+")
+file(WRITE ${_licenses}/README.txt.in "${_readme}")
+tolvenar_windows_text(${_licenses}/README.txt.in README.txt)
+file(REMOVE ${_licenses}/README.txt.in)
+list(REMOVE_DUPLICATES TOLVENAR_LICENSE_FILES)
+list(TRANSFORM TOLVENAR_LICENSE_FILES PREPEND ${_licenses}/)
+install(FILES ${TOLVENAR_LICENSE_FILES} DESTINATION licenses)
+
 # The program file's icon, manifest and version record. Terminal Server
 # aware: a program that keeps no per-machine state in the Windows folder gets
 # none of the compatibility shims that Remote Desktop would otherwise apply.
@@ -96,32 +166,25 @@ function(tolvenar_add_platform_tests)
     set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
     add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR})
     add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR})
-    set_tests_properties(windows_folder windows_installer PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
+    add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR})
+    set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
 endfunction()
 
-# An installer and a portable zip of the same program folder.
+# An installer and a portable zip of the same program folder. The installer
+# is our own template (cmake/nsis/NSIS.template.in), which says what it does.
 macro(tolvenar_platform_packaging)
     set(CPACK_GENERATOR "NSIS;ZIP")
     set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
     set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
-    # A Start menu shortcut "Tolvenar", straight in the Start menu's programs.
-    set(CPACK_PACKAGE_EXECUTABLES ${TOLVENAR_EXECUTABLE} ${PROJECT_NAME})
+    set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
     set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_MUI_ICON ${TOLVENAR_ICO_PATH})
     set(CPACK_NSIS_MUI_UNIICON ${TOLVENAR_ICO_PATH})
-    set(CPACK_NSIS_INSTALLED_ICON_NAME ${TOLVENAR_EXECUTABLE}.exe)
     set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    # Apps & features shows the size the files take.
-    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
-        SectionGetSize 0 $0
-        WriteRegDWORD SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}' 'EstimatedSize' $0")
-    # The uninstaller removes the key that remembers the install folder, but
-    # not the vendor's key above it; run where the template deletes icons,
-    # after that key has gone.
-    set(CPACK_NSIS_DELETE_ICONS_EXTRA "
-        DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+    set(CPACK_TOLVENAR_PROGRAM ${TOLVENAR_EXECUTABLE}.exe)
+    set(CPACK_TOLVENAR_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${TOLVENAR_VERSION_MINOR_NUMBER}.0.0")
+    set(CPACK_TOLVENAR_COPYRIGHT ${TOLVENAR_COPYRIGHT})
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
 endmacro()
