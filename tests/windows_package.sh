@@ -184,6 +184,27 @@ installer)
     [ -d "$folder" ] || { fail "nothing was installed in Program Files"; ls "$c"/Program*; exit 1; }
     installed     # checks the install, below
 
+    # The installer and the uninstaller speak the user's language where they
+    # have it, English otherwise; their title bar says which.
+    while IFS='|' read -r language setup_title uninstall_title; do
+        for who in setup uninstall; do
+            [ $who = setup ] && exe=${setup[0]} title=$setup_title || exe=$folder/Uninstall.exe title=$uninstall_title
+            LANG=$language LC_ALL=$language TOLVENAR_WINEPATH= "$run" "$exe" >/dev/null 2>&1 &
+            shown=
+            for _ in $(seq 300); do
+                shown=$(xdotool search --onlyvisible --name 'Tolvenar' getwindowname 2>/dev/null | head -1) && [ -n "$shown" ] && break
+                sleep 0.1
+            done
+            wineserver -k; wineserver -w
+            [ "${shown% }" = "$title" ] || fail "in $language the $who window is titled \"$shown\", not \"$title\""
+        done
+    done <<EOT
+de_DE.UTF-8|Installation von Tolvenar|Deinstallation von Tolvenar
+fr_CA.UTF-8|Installation de Tolvenar|Désinstallation de Tolvenar
+es_ES.UTF-8|Instalación de Tolvenar|Desinstalación de Tolvenar
+it_IT.UTF-8|Tolvenar Setup|Tolvenar Uninstall
+EOT
+
     # A silent install over the installed copy upgrades it in place.
     TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S
     wineserver -w
