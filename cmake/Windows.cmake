@@ -72,11 +72,14 @@ install(FILES ${TOLVENAR_QT_PLUGIN_DIR}/styles/qwindowsvistastyle.dll DESTINATIO
 # packages the compiler's DLLs come from, which carry the GCC Runtime Library
 # Exception and winpthreads' notice.
 set(_licenses ${PROJECT_BINARY_DIR}/licenses)
-function(tolvenar_windows_text in name)
+function(tolvenar_write_licence name text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${_licenses}/${name} "${text}")
+endfunction()
+function(tolvenar_copy_licence in name)
     file(READ ${in} _text)
-    string(REPLACE "\r\n" "\n" _text "${_text}")
-    string(REPLACE "\n" "\r\n" _text "${_text}")
-    file(WRITE ${PROJECT_BINARY_DIR}/licenses/${name} "${_text}")
+    tolvenar_write_licence(${name} "${_text}")
 endfunction()
 # The copyright file of the Debian package that holds `file`.
 function(tolvenar_debian_copyright out file)
@@ -99,13 +102,18 @@ execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-q
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion
                 OUTPUT_VARIABLE TOLVENAR_MINGW_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(_qt_copyright /usr/share/doc/qt6-base-dev/copyright)
-configure_file(${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${_licenses}/Qt.txt.in @ONLY)
-tolvenar_windows_text(${_licenses}/Qt.txt.in Qt.txt)
-file(REMOVE ${_licenses}/Qt.txt.in)
-tolvenar_windows_text(${_qt_copyright} Qt-copyright.txt)
-tolvenar_windows_text(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
-tolvenar_windows_text(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
-tolvenar_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}.txt)
+if(NOT EXISTS ${_qt_copyright})
+    message(FATAL_ERROR "qt6-base-dev has no ${_qt_copyright}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh)
+file(READ ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in _qt_notice)
+string(CONFIGURE "${_qt_notice}" _qt_notice @ONLY)
+tolvenar_write_licence(Qt.txt "${_qt_notice}")
+tolvenar_copy_licence(${_qt_copyright} Qt-copyright.txt)
+tolvenar_copy_licence(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
+tolvenar_copy_licence(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
+tolvenar_copy_licence(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}.txt)
 set(TOLVENAR_LICENSE_FILES README.txt ${PROJECT_NAME}.txt Qt.txt Qt-copyright.txt LGPL-3.0.txt GPL-3.0.txt)
 set(_readme "What each file here covers:
 
@@ -120,7 +128,7 @@ foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
     get_filename_component(_package ${_copyright} DIRECTORY)
     get_filename_component(_package ${_package} NAME)
     get_filename_component(_name ${_dll} NAME)
-    tolvenar_windows_text(${_copyright} ${_package}.txt)
+    tolvenar_copy_licence(${_copyright} ${_package}.txt)
     list(APPEND TOLVENAR_LICENSE_FILES ${_package}.txt)
     string(APPEND _readme "${_package}.txt: ${_name}, from Debian's package ${_package}.\n")
 endforeach()
@@ -129,16 +137,14 @@ The GCC runtime libraries (libgcc_s, libstdc++) are under the GPL 3 with the
 GCC Runtime Library Exception; winpthreads is under the MIT licence and the
 notices its file names. Both texts are in the files above.
 ")
-file(WRITE ${_licenses}/README.txt.in "${_readme}")
-tolvenar_windows_text(${_licenses}/README.txt.in README.txt)
-file(REMOVE ${_licenses}/README.txt.in)
+tolvenar_write_licence(README.txt "${_readme}")
 list(REMOVE_DUPLICATES TOLVENAR_LICENSE_FILES)
 list(TRANSFORM TOLVENAR_LICENSE_FILES PREPEND ${_licenses}/)
 install(FILES ${TOLVENAR_LICENSE_FILES} DESTINATION licenses)
 
-# The program file's icon, manifest and version record. Terminal Server
-# aware: a program that keeps no per-machine state in the Windows folder gets
-# none of the compatibility shims that Remote Desktop would otherwise apply.
+# The program file's icon, manifest and version record. It is Terminal
+# Server aware: it writes nothing to the Windows folder or the machine's
+# registry, which Remote Desktop would otherwise redirect for it.
 function(tolvenar_add_platform_resources target)
     target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
     set_property(SOURCE ${TOLVENAR_RC_FILE} APPEND PROPERTY OBJECT_DEPENDS
