@@ -15,9 +15,12 @@ function(tolvenar_add_icon_resource target)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
-# The Windows version record and file icon. The script is generated on every
-# platform, so its fields can be checked where it cannot be compiled; the
-# Windows build compiles it into the program (cmake/Windows.cmake).
+# The Windows version record, file icon and application manifest. The script
+# is generated on every platform, so its fields can be checked where it cannot
+# be compiled; the Windows build compiles it into the program
+# (cmake/Windows.cmake).
 set(TOLVENAR_ICO_PATH ${PROJECT_SOURCE_DIR}/resources/tolvenar.ico)
+set(TOLVENAR_MANIFEST_FILE ${PROJECT_BINARY_DIR}/generated/tolvenar.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/resources/tolvenar.manifest.in ${TOLVENAR_MANIFEST_FILE} @ONLY)
 set(TOLVENAR_RC_FILE ${PROJECT_BINARY_DIR}/generated/tolvenar.rc)
 configure_file(${PROJECT_SOURCE_DIR}/resources/tolvenar.rc.in ${TOLVENAR_RC_FILE} @ONLY)

@@ -41,8 +41,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE
                @ONLY)
-# Every program of ours that the build or a test runs goes through it.
+# Every program of ours that the build or a test runs goes through it; the
+# build-time tool made before this file is read gets it too.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+set_property(TARGET embed_icon PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # What ships: the program folder holds the program, the Qt DLLs it uses, the
 # windows platform plugin, the native style and the compiler's runtime, and
@@ -88,9 +90,90 @@ function(tolvenar_add_qt_translations target)
     target_compile_definitions(${target} PRIVATE TOLVENAR_QT_TRANSLATIONS=":/qt/translations")
 endfunction()
 
-# The program file's icon and version record.
+# The licences of what ships, in a folder of their own beside the program,
+# with Windows' line ends: the program's own, Qt's (the LGPL 3, with where
+# its source is and how it was built), and Debian's copyright files of the
+# packages the compiler's DLLs come from, which carry the GCC Runtime Library
+# Exception and winpthreads' notice.
+set(_licenses ${PROJECT_BINARY_DIR}/licenses)
+function(tolvenar_write_licence name text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${_licenses}/${name} "${text}")
+endfunction()
+function(tolvenar_copy_licence in name)
+    file(READ ${in} _text)
+    tolvenar_write_licence(${name} "${_text}")
+endfunction()
+# The copyright file of the Debian package that holds `file`.
+function(tolvenar_debian_copyright out file)
+    execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE _owner OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE ":.*" "" _package "${_owner}")
+    set(_copyright /usr/share/doc/${_package}/copyright)
+    if(NOT EXISTS ${_copyright})
+        message(FATAL_ERROR "${file} comes from ${_package}, which has no ${_copyright}")
+    endif()
+    set(${out} ${_copyright} PARENT_SCOPE)
+endfunction()
+
+# Qt for Windows is built by scripts/windows from the source of the Debian
+# package the Linux build uses, with the configure line it names.
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
+                OUTPUT_VARIABLE TOLVENAR_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh' && echo \"\${qt_windows_configure[*]}\""
+                OUTPUT_VARIABLE TOLVENAR_QT_CONFIGURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion
+                OUTPUT_VARIABLE TOLVENAR_MINGW_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(_qt_copyright /usr/share/doc/qt6-base-dev/copyright)
+if(NOT EXISTS ${_qt_copyright})
+    message(FATAL_ERROR "qt6-base-dev has no ${_qt_copyright}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh)
+file(READ ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in _qt_notice)
+string(CONFIGURE "${_qt_notice}" _qt_notice @ONLY)
+tolvenar_write_licence(Qt.txt "${_qt_notice}")
+tolvenar_copy_licence(${_qt_copyright} Qt-copyright.txt)
+tolvenar_copy_licence(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
+tolvenar_copy_licence(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
+tolvenar_copy_licence(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}.txt)
+set(TOLVENAR_LICENSE_FILES README.txt ${PROJECT_NAME}.txt Qt.txt Qt-copyright.txt LGPL-3.0.txt GPL-3.0.txt)
+set(_readme "What each file here covers:
+
+${PROJECT_NAME}.txt: ${PROJECT_NAME} itself (${TOLVENAR_LICENSE}).
+Qt.txt: Qt's DLLs, under the LGPL 3 (LGPL-3.0.txt, GPL-3.0.txt), and where their source is.
+Qt-copyright.txt: the copyright holders and licences of Qt and of the libraries built into it.
+")
+foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
+    # The real file: the compiler's path runs through ../ and links.
+    file(REAL_PATH ${_dll} _real)
+    tolvenar_debian_copyright(_copyright ${_real})
+    get_filename_component(_package ${_copyright} DIRECTORY)
+    get_filename_component(_package ${_package} NAME)
+    get_filename_component(_name ${_dll} NAME)
+    tolvenar_copy_licence(${_copyright} ${_package}.txt)
+    list(APPEND TOLVENAR_LICENSE_FILES ${_package}.txt)
+    string(APPEND _readme "${_package}.txt: ${_name}, from Debian's package ${_package}.\n")
+endforeach()
+string(APPEND _readme "
+The GCC runtime libraries (libgcc_s, libstdc++) are under the GPL 3 with the
+GCC Runtime Library Exception; winpthreads is under the MIT licence and the
+notices its file names. Both texts are in the files above.
+")
+tolvenar_write_licence(README.txt "${_readme}")
+list(REMOVE_DUPLICATES TOLVENAR_LICENSE_FILES)
+list(TRANSFORM TOLVENAR_LICENSE_FILES PREPEND ${_licenses}/)
+install(FILES ${TOLVENAR_LICENSE_FILES} DESTINATION licenses)
+
+# The program file's icon, manifest and version record. It is Terminal
+# Server aware: it writes nothing to the Windows folder or the machine's
+# registry, which Remote Desktop would otherwise redirect for it.
 function(tolvenar_add_platform_resources target)
     target_sources(${target} PRIVATE ${TOLVENAR_RC_FILE})
+    set_property(SOURCE ${TOLVENAR_RC_FILE} APPEND PROPERTY OBJECT_DEPENDS
+                 ${TOLVENAR_MANIFEST_FILE} ${TOLVENAR_ICO_PATH})
+    target_link_options(${target} PRIVATE -Wl,--tsaware)
 endfunction()
 
 # Everything that ships is installed above, with the program.
@@ -139,32 +222,34 @@ function(tolvenar_add_platform_tests)
     set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
     add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
     add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
-    set_tests_properties(windows_folder windows_installer PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
+    add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
+    set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
 endfunction()
 
-# An installer and a portable zip of the same program folder.
+# The floor that bench/wine_startup.sh starts beside the installed program:
+# the least Qt Widgets program with the same controls (bench/floor), a GUI
+# program like ours. The benchmarks' own build has it when they are on.
+if(NOT TOLVENAR_BENCH)
+    set(_floor ${PROJECT_SOURCE_DIR}/bench/floor)
+    qt_add_executable(floor WIN32 ${_floor}/main.cpp ${_floor}/floorwindow.h ${_floor}/floorwindow.cpp)
+    target_link_libraries(floor PRIVATE Qt6::Widgets tolvenar_flags)
+endif()
+
+# An installer and a portable zip of the same program folder. The installer
+# is our own template (cmake/nsis/NSIS.template.in), which says what it does.
 macro(tolvenar_platform_packaging)
     set(CPACK_GENERATOR "NSIS;ZIP")
     set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
     set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
-    # A Start menu shortcut "Tolvenar", straight in the Start menu's programs.
-    set(CPACK_PACKAGE_EXECUTABLES ${TOLVENAR_EXECUTABLE} ${PROJECT_NAME})
+    set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
     set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_MUI_ICON ${TOLVENAR_ICO_PATH})
     set(CPACK_NSIS_MUI_UNIICON ${TOLVENAR_ICO_PATH})
-    set(CPACK_NSIS_INSTALLED_ICON_NAME ${TOLVENAR_EXECUTABLE}.exe)
     set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    # Apps & features shows the size the files take.
-    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
-        SectionGetSize 0 $0
-        WriteRegDWORD SHCTX 'Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}' 'EstimatedSize' $0")
-    # The uninstaller removes the key that remembers the install folder, but
-    # not the vendor's key above it; run where the template deletes icons,
-    # after that key has gone.
-    set(CPACK_NSIS_DELETE_ICONS_EXTRA "
-        DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+    set(CPACK_TOLVENAR_PROGRAM ${TOLVENAR_EXECUTABLE}.exe)
+    set(CPACK_TOLVENAR_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${TOLVENAR_VERSION_MINOR_NUMBER}.0.0")
+    set(CPACK_TOLVENAR_COPYRIGHT ${TOLVENAR_COPYRIGHT})
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
 endmacro()

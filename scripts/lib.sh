@@ -15,9 +15,12 @@ test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devsc
 run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 file dpkg-dev)
 wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
-# installer's maker, a display for Wine, and what building Qt needs.
+# installer's maker, a display for Wine, what building Qt needs, and what the
+# package checks use (xdotool finds the program's window, exiftool reads the
+# shortcut and the installer's version record).
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
-                  xvfb xauth ninja-build perl python3 dpkg-dev)
+                  xvfb xauth ninja-build perl python3 dpkg-dev
+                  xdotool libimage-exiftool-perl unzip)
 
 # The script's name as its messages give it, e.g. scripts/windows.
 me=$(basename "$(dirname "$0")")/$(basename "$0")

@@ -33,6 +33,8 @@ void CommandLineTest::arguments_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "stdout" << "^Tolvenar 1\\.00\\n$";
     QTest::newRow("unknown option") << QStringList{"--metric"} << 2 << "stderr" << "^tolvenar: Unknown option 'metric'\\." + tryHelp;
     QTest::newRow("a file name") << QStringList{"weights.txt"} << 2 << "stderr" << "^tolvenar: Unexpected argument 'weights\\.txt'\\." + tryHelp;
+    // Windows' habit for help is an argument like any other here.
+    QTest::newRow("Windows' /?") << QStringList{"/?"} << 2 << "stderr" << "^tolvenar: Unexpected argument '/\\?'\\." + tryHelp;
     QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << 2 << "stderr" << "^tolvenar: Unknown option 'platform'\\." + tryHelp;
     QTest::newRow("Qt's -stylesheet") << QStringList{"-stylesheet", "/etc/passwd"} << 2 << "stderr" << "^tolvenar: Unknown option 'stylesheet'\\." + tryHelp;
     QTest::newRow("help with more") << QStringList{"--help", "--bogus"} << 2 << "stderr" << "^tolvenar: Unknown option 'bogus'\\." + tryHelp;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 
 using namespace windowtesting;
 
@@ -29,6 +30,10 @@ private slots:
     void fontsIgnoreTheDesktop();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
+    void returnAfterAbout_data();
+    void returnAfterAbout();
+    void heldReturnPressesOnce_data();
+    void heldReturnPressesOnce();
     void calculate_data();
     void calculate();
     void hostileInput_data();
@@ -174,7 +179,6 @@ void MainWindowTest::returnPressesFocusedButton_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("effect");  // "calculates", "opens About" or "nothing"
 
     const Qt::KeyboardModifiers plain = Qt::NoModifier;
@@ -183,20 +187,19 @@ void MainWindowTest::returnPressesFocusedButton_data()
     };
     for (const auto &[button, caption, effect] : {Button{"Command1", "Calculate", "calculates"},
                                                   Button{"Command2", "About", "opens About"}}) {
-        QTest::addRow("Return on %s", caption) << button << int(Qt::Key_Return) << plain << false << effect;
-        QTest::addRow("Enter on %s", caption) << button << int(Qt::Key_Enter) << plain << false << effect;
+        QTest::addRow("Return on %s", caption) << button << int(Qt::Key_Return) << plain << effect;
+        QTest::addRow("Enter on %s", caption) << button << int(Qt::Key_Enter) << plain << effect;
         QTest::addRow("keypad Enter on %s", caption) << button << int(Qt::Key_Enter)
-                                                     << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << effect;
-        // Only a plain press: no shortcut with Return, and not the repeats
-        // of a key held down from elsewhere.
+                                                     << Qt::KeyboardModifiers(Qt::KeypadModifier) << effect;
+        // Only a plain press: no shortcut with Return. (A held Return is
+        // heldReturnPressesOnce's.)
         QTest::addRow("Ctrl+Return on %s", caption) << button << int(Qt::Key_Return)
-                                                    << Qt::KeyboardModifiers(Qt::ControlModifier) << false << "nothing";
+                                                    << Qt::KeyboardModifiers(Qt::ControlModifier) << "nothing";
         QTest::addRow("Shift+Return on %s", caption) << button << int(Qt::Key_Return)
-                                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << "nothing";
-        QTest::addRow("auto-repeated Return on %s", caption) << button << int(Qt::Key_Return) << plain << true << "nothing";
+                                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << "nothing";
     }
     for (const char *box : {"Text1", "Text2", "Combo1", "Combo2", "Text3"})
-        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << plain << false << "nothing";
+        QTest::addRow("Return in %s", box) << box << int(Qt::Key_Return) << plain << "nothing";
 }
 
 void MainWindowTest::returnPressesFocusedButton()
@@ -204,7 +207,6 @@ void MainWindowTest::returnPressesFocusedButton()
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(bool, autoRepeat);
     QFETCH(QString, effect);
 
     typeInto("Text1", "72");
@@ -217,15 +219,7 @@ void MainWindowTest::returnPressesFocusedButton()
         *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
         modal->close();
     });
-    if (autoRepeat) {
-        // Qt Test has no auto-repeated keys: sent as the window system would.
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, key, modifiers, QStringLiteral("\r"), true);
-            QApplication::sendEvent(target, &event);
-        }
-    } else {
-        QTest::keyClick(target, Qt::Key(key), modifiers);
-    }
+    QTest::keyClick(target, Qt::Key(key), modifiers);
     QCoreApplication::processEvents();
     QCOMPARE(control<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
     if (effect == QLatin1String("opens About")) {
@@ -236,6 +230,98 @@ void MainWindowTest::returnPressesFocusedButton()
         QVERIFY(!*opened);
         QVERIFY(!QApplication::activeModalWidget());
     }
+}
+
+namespace {
+
+// A Return as a platform delivers it to the control with the focus, with
+// its repeat flag as the platform sets it.
+void sendReturn(QWidget *control, QEvent::Type type, bool repeat)
+{
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(control, &key);
+}
+
+} // namespace
+
+// Open About, close it with Return on O K (or Escape), Shift+Tab back to
+// Calculate, press Return: it calculates at once. The release of the Return
+// that closed About goes to the closed window, and the windows platform has
+// been seen to flag the next press as a repeat: a row for each.
+void MainWindowTest::returnAfterAbout_data()
+{
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<bool>("flaggedRepeat");
+    QTest::newRow("closed by Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("closed by Return, next press flagged a repeat") << int(Qt::Key_Return) << true;
+    QTest::newRow("closed by Escape") << int(Qt::Key_Escape) << false;
+}
+
+void MainWindowTest::returnAfterAbout()
+{
+    QFETCH(int, closeKey);
+    QFETCH(bool, flaggedRepeat);
+
+    auto *calculate = control<QPushButton>("Command1");
+    auto *about = control<QPushButton>("Command2");
+    about->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(about->hasFocus());
+    auto closed = std::make_shared<bool>(false);
+    onNextModal(m_window.get(), [closed, closeKey](QWidget *modal) {
+        watchdog(modal);
+        QTest::keyPress(child<QPushButton>(modal, "cmdOK"), Qt::Key(closeKey));
+        *closed = !modal->isVisible();
+        QTest::keyRelease(modal, Qt::Key(closeKey));
+    });
+    sendReturn(about, QEvent::KeyPress, false);
+    QVERIFY2(*closed, "the key did not close About");
+
+    // The focus is back where it was when About opened, once the window is
+    // active again (which the offscreen platform leaves to the program).
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about));
+    QTest::keyClick(about, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(calculate->hasFocus());
+    QSignalSpy clicks(calculate, &QPushButton::clicked);
+    auto reported = dismissNextModal(m_window.get());
+    sendReturn(calculate, QEvent::KeyPress, flaggedRepeat);
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 1);
+    // Empty boxes: the error the calculation reports.
+    QCOMPARE(reported->className, QStringLiteral("QMessageBox"));
+}
+
+// Held down, Return presses the button once, however the platform sends the
+// repeats: X11 as releases and presses, Windows as presses alone.
+void MainWindowTest::heldReturnPressesOnce_data()
+{
+    QTest::addColumn<bool>("repeatsReleased");
+    QTest::newRow("repeats as releases and presses") << true;
+    QTest::newRow("repeats as presses") << false;
+}
+
+void MainWindowTest::heldReturnPressesOnce()
+{
+    QFETCH(bool, repeatsReleased);
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    auto *calculate = control<QPushButton>("Command1");
+    calculate->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(calculate->hasFocus());
+    QSignalSpy clicks(calculate, &QPushButton::clicked);
+    sendReturn(calculate, QEvent::KeyPress, false);
+    for (int i = 0; i < 5; ++i) {
+        if (repeatsReleased)
+            sendReturn(calculate, QEvent::KeyRelease, true);
+        sendReturn(calculate, QEvent::KeyPress, true);
+    }
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 1);
+    // Let go, the next press counts again.
+    sendReturn(calculate, QEvent::KeyPress, false);
+    sendReturn(calculate, QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), 2);
 }
 
 void MainWindowTest::calculate_data()

@@ -1,8 +1,12 @@
 // The Windows program file as the system reads it: a 32-bit GUI executable
-// for the i386, whose version record and icon Explorer and Apps & features
-// show. Asked of the built file through the system's own calls.
+// for the i386, whose version record and icons Explorer and Apps & features
+// show, and whose manifest the loader reads. Asked of the built file through
+// the system's own calls.
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <windows.h>
@@ -23,6 +27,78 @@ QString versionString(const QByteArray &record, const QString &field)
     return QString::fromWCharArray(static_cast<const wchar_t *>(value), int(length) - 1);
 }
 
+// The program file loaded as data, for its resources.
+struct ResourceModule {
+    HMODULE module = LoadLibraryExW(programFile().toStdWString().c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ~ResourceModule()
+    {
+        if (module)
+            FreeLibrary(module);
+    }
+
+    QByteArray resource(LPCWSTR type, LPCWSTR name) const
+    {
+        HRSRC found = module ? FindResourceW(module, name, type) : nullptr;
+        HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+        if (!loaded)
+            return {};
+        return QByteArray(static_cast<const char *>(LockResource(loaded)), int(SizeofResource(module, found)));
+    }
+
+    // The first icon group, which Explorer shows for the file, by its name.
+    std::wstring firstIconGroup() const
+    {
+        std::wstring name;
+        EnumResourceNamesW(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, &takeFirst,
+                           reinterpret_cast<LONG_PTR>(&name));
+        return name;
+    }
+
+private:
+    static BOOL CALLBACK takeFirst(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found)
+    {
+        // Named groups only: the resource script names its one icon.
+        if (!IS_INTRESOURCE(name))
+            *reinterpret_cast<std::wstring *>(found) = name;
+        return FALSE;
+    }
+};
+
+// A shown top-level window of the process `id`, if it has one.
+struct WindowSearch {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK takeShownWindow(HWND window, LPARAM data)
+{
+    auto *search = reinterpret_cast<WindowSearch *>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->process || !IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND shownWindowOf(DWORD id)
+{
+    WindowSearch search{id, nullptr};
+    EnumWindows(&takeShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// An icon group's directory as the resource compiler stores it.
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
 } // namespace
 
 class ProgramFileTest : public QObject
@@ -35,6 +111,12 @@ private slots:
     void versionRecord();
     void fixedVersion();
     void icon();
+    void iconSizes_data();
+    void iconSizes();
+    void manifest_data();
+    void manifest();
+    void commandLine_data();
+    void commandLine();
 
 private:
     QByteArray versionInfo() const;
@@ -53,6 +135,11 @@ void ProgramFileTest::header()
     const auto *optional = reinterpret_cast<const IMAGE_OPTIONAL_HEADER32 *>(header + 1);
     QCOMPARE(optional->Magic, WORD(IMAGE_NT_OPTIONAL_HDR32_MAGIC));
     QCOMPARE(optional->Subsystem, WORD(IMAGE_SUBSYSTEM_WINDOWS_GUI));
+    // Loaded anywhere, no code run from data, and left alone by Remote
+    // Desktop's compatibility shims.
+    const WORD wanted = IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE | IMAGE_DLLCHARACTERISTICS_NX_COMPAT
+                        | IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE;
+    QCOMPARE(optional->DllCharacteristics & wanted, wanted);
 }
 
 QByteArray ProgramFileTest::versionInfo() const
@@ -115,6 +202,122 @@ void ProgramFileTest::icon()
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     DestroyIcon(large);
+}
+
+// Explorer's views, the taskbar and Start ask for these at 100 to 200 %; each
+// must be in the file as it is, so none is scaled from another.
+void ProgramFileTest::iconSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        QTest::addRow("%d x %d", size, size) << size;
+}
+
+void ProgramFileTest::iconSizes()
+{
+    QFETCH(int, size);
+    const ResourceModule program;
+    QVERIFY(program.module);
+    const std::wstring name = program.firstIconGroup();
+    QVERIFY(!name.empty());
+    const LPCWSTR group = name.c_str();
+    const QByteArray directory = program.resource(MAKEINTRESOURCEW(14), group);
+    QVERIFY(directory.size() >= 6);
+    const int count = reinterpret_cast<const WORD *>(directory.constData())[2];
+    QCOMPARE(directory.size(), qsizetype(6 + count * sizeof(GroupIconEntry)));
+    const auto *entries = reinterpret_cast<const GroupIconEntry *>(directory.constData() + 6);
+    const GroupIconEntry *entry = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if ((entries[i].width ? entries[i].width : 256) == size)
+            entry = &entries[i];
+    }
+    QVERIFY2(entry, "no picture of this size");
+    QCOMPARE(int(entry->bitCount), 32);
+    const QByteArray picture = program.resource(MAKEINTRESOURCEW(3) /* RT_ICON */, MAKEINTRESOURCEW(entry->id));
+    QCOMPARE(picture.startsWith("\x89PNG"), size == 256);
+
+    // What the system makes of it, asked for at that size.
+    auto *icon = static_cast<HICON>(LoadImageW(program.module, group, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    QVERIFY(icon);
+    ICONINFO info{};
+    QVERIFY(GetIconInfo(icon, &info));
+    BITMAP bitmap{};
+    QVERIFY(GetObjectW(info.hbmColor, sizeof bitmap, &bitmap));
+    QCOMPARE(int(bitmap.bmWidth), size);
+    QCOMPARE(int(bitmap.bmHeight), size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+}
+
+void ProgramFileTest::manifest_data()
+{
+    QTest::addColumn<QString>("pattern");
+    const QString os = QStringLiteral(R"(<supportedOS Id="\{%1\}"/>)");
+    QTest::newRow("Windows 10 and 11") << os.arg("8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a");
+    QTest::newRow("Windows 8.1") << os.arg("1f676c76-80e1-4239-95bb-83d0f6d0da78");
+    QTest::newRow("Windows 8") << os.arg("4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38");
+    QTest::newRow("Windows 7") << os.arg("35138b9a-5d96-4fbd-8e2d-a2440225f93a");
+    QTest::newRow("the user's own rights") << R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)";
+    QTest::newRow("per-monitor DPI, version 2 first")
+        << R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, PerMonitor</dpiAwareness>)";
+    QTest::newRow("per-monitor DPI on Windows 8.1")
+        << R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)";
+    QTest::newRow("common controls 6")
+        << R"(<assemblyIdentity type="win32" name="Microsoft\.Windows\.Common-Controls" version="6\.0\.0\.0" )";
+    QTest::newRow("the program's identity")
+        << R"(<assemblyIdentity type="win32" name="example\.tolvenar\.Tolvenar" version="1\.0\.0\.0" processorArchitecture="x86"/>)";
+}
+
+void ProgramFileTest::manifest()
+{
+    QFETCH(QString, pattern);
+    const ResourceModule program;
+    QVERIFY(program.module);
+    // The loader reads the manifest with resource id 1 of an executable.
+    const QByteArray manifest = program.resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
+    QVERIFY2(!manifest.isEmpty(), "no manifest");
+    QVERIFY2(QString::fromUtf8(manifest).contains(QRegularExpression(pattern)), qPrintable(pattern));
+}
+
+// The command line answers in a message box here. The answer is told by the
+// status the program ends with once its box is closed, as a user would close
+// it: help and the version end with 0, a refusal with 2.
+void ProgramFileTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Windows' /? for help") << QStringList{"/?"} << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("/? with more") << QStringList{"/?", "--bogus"} << 2;
+    QTest::newRow("another slash option") << QStringList{"/h"} << 2;
+}
+
+void ProgramFileTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+    program.setProcessEnvironment(env);
+    program.start(programFile(), arguments);
+    QVERIFY(program.waitForStarted());
+
+    // The program's one window is its message box.
+    HWND box = nullptr;
+    const QDeadlineTimer deadline(20000);
+    while (!box && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        box = shownWindowOf(DWORD(program.processId()));
+        QTest::qSleep(50);
+    }
+    QVERIFY2(box, "no message box came up");
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
 }
 
 QTEST_APPLESS_MAIN(ProgramFileTest)

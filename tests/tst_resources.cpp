@@ -9,6 +9,66 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
+
+namespace {
+
+// One picture in an ICO file's directory.
+struct IcoEntry {
+    int size = 0;
+    int bitCount = 0;
+    bool png = false;  // stored as PNG rather than as a bitmap
+    QImage image;
+};
+
+QList<IcoEntry> icoEntries(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const auto word = [&data](qsizetype at) { return qFromLittleEndian<quint16>(data.constData() + at); };
+    const auto dword = [&data](qsizetype at) { return qFromLittleEndian<quint32>(data.constData() + at); };
+    QList<IcoEntry> entries;
+    if (data.size() < 6 || word(0) != 0 || word(2) != 1)
+        return entries;
+    QImageReader reader(path, "ico");
+    for (int i = 0; i < word(4) && 6 + 16 * (i + 1) <= data.size(); ++i) {
+        const qsizetype at = 6 + 16 * i;
+        IcoEntry entry;
+        // A width byte of 0 stands for 256.
+        entry.size = quint8(data[at]) ? quint8(data[at]) : 256;
+        entry.bitCount = word(at + 6);
+        entry.png = data.mid(dword(at + 12), 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+        reader.jumpToImage(i);
+        entry.image = reader.read();
+        entries.append(entry);
+    }
+    return entries;
+}
+
+IcoEntry icoEntry(int size)
+{
+    for (const IcoEntry &entry : icoEntries(QStringLiteral(TOLVENAR_ICO))) {
+        if (entry.size == size)
+            return entry;
+    }
+    return {};
+}
+
+// The share of a picture's area that it covers, alpha weighted.
+double coverage(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x)
+            sum += qAlpha(argb.pixel(x, y)) / 255.0;
+    }
+    return sum / (argb.width() * argb.height());
+}
+
+} // namespace
 
 class ResourcesTest : public QObject
 {
@@ -17,6 +77,8 @@ class ResourcesTest : public QObject
 private slots:
     void icons_data();
     void icons();
+    void icoSizes_data();
+    void icoSizes();
     void versionRecord_data();
     void versionRecord();
 };
@@ -25,9 +87,7 @@ void ResourcesTest::icons_data()
 {
     QTest::addColumn<QImage>("icon");
 
-    QImageReader ico(QStringLiteral(TOLVENAR_ICO), "ico");
-    QCOMPARE(ico.imageCount(), 1);
-    QTest::newRow("Windows icon file") << ico.read();
+    QTest::newRow("Windows icon file") << icoEntry(32).image;
     QTest::newRow("windows' icon") << ui::programIcon().pixmap(32, 32).toImage();
 }
 
@@ -48,6 +108,40 @@ void ResourcesTest::icons()
             QVERIFY2(off <= 2, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+// The sizes Windows asks for: Explorer's views (16, 48, 256), and the
+// taskbar, Start and title bars at 100 to 200 % (16 to 64). Each is the
+// design's picture, drawn for its size rather than scaled from the 32.
+void ResourcesTest::icoSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("png");
+    for (int size : {16, 20, 24, 32, 40, 48, 64})
+        QTest::addRow("%d x %d", size, size) << size << false;
+    // Explorer reads the large one as PNG; as a bitmap it would take 256 kB.
+    QTest::newRow("256 x 256") << 256 << true;
+}
+
+void ResourcesTest::icoSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, png);
+    const QList<IcoEntry> entries = icoEntries(QStringLiteral(TOLVENAR_ICO));
+    QList<int> sizes;
+    for (const IcoEntry &entry : entries)
+        sizes.append(entry.size);
+    QCOMPARE(sizes, (QList<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+
+    const IcoEntry entry = icoEntry(size);
+    QCOMPARE(entry.bitCount, 32);
+    QCOMPARE(entry.png, png);
+    QCOMPARE(entry.image.size(), QSize(size, size));
+    // The same calculator at every size: it covers about as much of its
+    // square as the design's 32 x 32 picture does (which fills its edge
+    // pixels a little more than the drawing's exact outline would).
+    QVERIFY2(qAbs(coverage(entry.image) - coverage(icoEntry(32).image)) < 0.1,
+             qPrintable(QStringLiteral("covers %1 against %2").arg(coverage(entry.image)).arg(coverage(icoEntry(32).image))));
 }
 
 void ResourcesTest::versionRecord_data()

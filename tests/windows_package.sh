@@ -5,8 +5,12 @@
 #       runs from it with no other DLL on its path
 #   windows_package.sh installer BUILD_DIR STYLE_PLUGIN
 #       the installer installs silently into a fresh Wine prefix (program
-#       folder, Start menu shortcut, Apps & features entry), and its
-#       uninstaller removes all of it silently
+#       folder, Start menu shortcut, Apps & features entry), the program
+#       starts through its shortcut, a silent install over it upgrades it in
+#       place, and its uninstaller removes all of it silently, also from a
+#       folder of the user's choosing (/D=)
+#   windows_package.sh zip BUILD_DIR STYLE_PLUGIN
+#       the portable zip holds the program folder as it ships
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
 
@@ -37,7 +41,34 @@ wait_for() {
 
 # What ships, relative to the program folder.
 shipped="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_dw2-1.dll libstdc++-6.dll
-libwinpthread-1.dll platforms/qwindows.dll $style tolvenar.exe"
+libwinpthread-1.dll platforms/qwindows.dll $style tolvenar.exe
+licenses/README.txt licenses/Tolvenar.txt licenses/Qt.txt licenses/Qt-copyright.txt
+licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/gcc-mingw-w64-i686-posix-runtime.txt
+licenses/mingw-w64-i686-dev.txt"
+
+# The licences in FOLDER say what they must: Qt's where its source is to be
+# had, the GCC runtime's its exception, winpthreads' its notice.
+licences() {
+    local folder=$1/licenses
+    local qt_version configure
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    configure=$(bash -c "source '$(dirname "$0")/../scripts/windows-qt.sh' && echo \"\${qt_windows_configure[*]}\"")
+    while IFS='|' read -r file text; do
+        grep -qF -- "$text" < <(tr -d '\r' <"$folder/$file") || fail "$file in $1 lacks \"$text\""
+    done <<EOT
+Tolvenar.txt|Permission is hereby granted, free of charge
+Qt.txt|qt6-base, version $qt_version
+Qt.txt|configure $configure
+LGPL-3.0.txt|GNU LESSER GENERAL PUBLIC LICENSE
+LGPL-3.0.txt|Version 3, 29 June 2007
+GPL-3.0.txt|GNU GENERAL PUBLIC LICENSE
+Qt-copyright.txt|License: LGPL-3 or GPL-2
+gcc-mingw-w64-i686-posix-runtime.txt|GCC RUNTIME LIBRARY EXCEPTION
+mingw-w64-i686-dev.txt|Files: mingw-w64-libraries/winpthreads/*
+EOT
+    # Windows' own line ends, for Notepad before Windows 10.
+    grep -q $'\r$' "$folder/Qt.txt" || fail "the licences in $1 have Unix line ends"
+}
 
 same_files() {  # FOLDER [EXTRA...]: the folder holds what ships and the extras, nothing else
     local folder=$1; shift
@@ -47,10 +78,64 @@ same_files() {  # FOLDER [EXTRA...]: the folder holds what ships and the extras,
     [ "$expected" = "$actual" ] || { fail "the folder $folder holds:"; diff <(echo "$expected") <(echo "$actual") || true; }
 }
 
+# Waits up to 20 s until PATH is gone (an uninstaller finishes after it
+# has handed over to its copy in the temporary folder).
+until_gone() {
+    for _ in $(seq 200); do [ -e "$1" ] || return 0; sleep 0.1; done
+}
+
+# Starts the program through its Start menu shortcut, as Windows' Start
+# does, and waits up to 30 s for its window on the X display.
+start_by_shortcut() {
+    local target
+    target=$(exiftool -s3 -LocalBasePath "$shortcut" 2>/dev/null | tr -d '\r')
+    [ "$target" = 'C:\Program Files (x86)\Tolvenar\tolvenar.exe' ] \
+        || { fail "the shortcut names \"$target\""; return; }
+    [ -f "$(winepath -u "$target" 2>/dev/null)" ] || { fail "the shortcut's target is not there"; return; }
+    TOLVENAR_WINEPATH= "$run" start "$(winepath -w "$shortcut")" >/dev/null 2>&1 \
+        || { fail "starting the shortcut failed"; return; }
+    for _ in $(seq 300); do
+        if xdotool search --onlyvisible --name '^Tolvenar$' >/dev/null 2>&1; then
+            wineserver -k; wineserver -w
+            return
+        fi
+        sleep 0.1
+    done
+    fail "started through its shortcut, the program showed no window"
+    wineserver -k; wineserver -w
+}
+
+# One program folder, one shortcut, one Apps & features entry with what it
+# must hold, and the program starts through the shortcut.
+installed() {
+    [ -d "$folder" ] || { fail "nothing was installed in Program Files"; ls "$c"/Program*; return; }
+    same_files "$folder" Uninstall.exe
+    licences "$folder"
+    local shortcuts
+    shortcuts=$(cd "$menu" && find . -iname '*tolvenar*' | sort | tr '\n' ' ')
+    [ "$shortcuts" = "./Tolvenar.lnk " ] || fail "the Start menu holds $shortcuts, not one shortcut Tolvenar"
+    local entry entries
+    entry=$(wine reg query "$key" /reg:32 2>/dev/null | tr -d '\r' || true)
+    echo "Apps & features:"; echo "$entry"
+    for value in 'DisplayName.*REG_SZ *Tolvenar$' 'DisplayVersion.*REG_SZ *1\.00$' \
+                 'Publisher.*REG_SZ *The Tolvenar developers$' 'DisplayIcon.*tolvenar\.exe$' \
+                 'EstimatedSize.*REG_DWORD *0x[0-9a-f]+$' 'UninstallString.*REG_SZ *"C:\\Program Files \(x86\)\\Tolvenar\\Uninstall\.exe"$' \
+                 'QuietUninstallString.*REG_SZ *"C:\\Program Files \(x86\)\\Tolvenar\\Uninstall\.exe" /S$' \
+                 'InstallLocation.*REG_SZ *C:\\Program Files \(x86\)\\Tolvenar$' \
+                 'NoModify.*REG_DWORD *0x1$' 'NoRepair.*REG_DWORD *0x1$'; do
+        grep -Eq "^ *$value" <<<"$entry" || fail "the Apps & features entry lacks $value"
+    done
+    entries=$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:32 2>/dev/null \
+              | tr -d '\r' | grep -c 'DisplayName.*REG_SZ *Tolvenar$' || true)
+    [ "$entries" = 1 ] || fail "Apps & features has $entries entries for Tolvenar"
+    start_by_shortcut
+}
+
 case "$mode" in
 folder)
     cmake --install "$build" --prefix "$scratch/Tolvenar" >/dev/null
     same_files "$scratch/Tolvenar"
+    licences "$scratch/Tolvenar"
     file "$scratch/Tolvenar/tolvenar.exe" | grep -q 'PE32 executable (GUI) Intel 80386' \
         || fail "tolvenar.exe is not a 32-bit GUI program: $(file -b "$scratch/Tolvenar/tolvenar.exe")"
     for dll in $shipped; do
@@ -88,28 +173,60 @@ folder)
     ;;
 installer)
     need makensis
+    need exiftool
+    need xdotool
     (cd "$build" && cpack -G NSIS -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
     setup=("$scratch"/out/*-setup.exe)
     [ -f "${setup[0]}" ] || { echo "no installer was made"; exit 1; }
+    # The installer's version record, as Explorer shows it.
+    record=$(exiftool -s -ProductName -ProductVersion -FileVersion -LegalCopyright -CompanyName "${setup[0]}")
+    echo "The installer's version record:"; echo "$record"
+    for field in 'ProductName *: Tolvenar$' 'ProductVersion *: 1\.00$' 'FileVersion *: 1\.00$' \
+                 'LegalCopyright *: Copyright © 2026 Tolvenar developers$' 'CompanyName *: The Tolvenar developers$'; do
+        grep -Eq "^$field" <<<"$record" || fail "the installer's version record lacks $field"
+    done
+
     "$run" true >/dev/null 2>&1 || true
     export WINEPREFIX=$TOLVENAR_WINEPREFIX
+    # Each window an X window of its own, as on a desktop, for xdotool to find.
+    wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1
+    wineserver -w
     c=$WINEPREFIX/drive_c
     folder="$c/Program Files (x86)/Tolvenar"
-    menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tolvenar"
+    menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    shortcut="$menu/Tolvenar.lnk"
     key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvenar'
 
     TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S
     wineserver -w
     [ -d "$folder" ] || { fail "nothing was installed in Program Files"; ls "$c"/Program*; exit 1; }
-    same_files "$folder" Uninstall.exe
-    [ -f "$menu/Tolvenar.lnk" ] || fail "no Start menu shortcut Tolvenar"
-    entry=$(wine reg query "$key" /reg:32 2>/dev/null | tr -d '\r' || true)
-    echo "Apps & features:"; echo "$entry"
-    for value in 'DisplayName.*REG_SZ *Tolvenar$' 'DisplayVersion.*REG_SZ *1\.00$' \
-                 'Publisher.*REG_SZ *The Tolvenar developers$' 'DisplayIcon.*tolvenar\.exe$' \
-                 'EstimatedSize.*REG_DWORD *0x[0-9a-f]+$' 'UninstallString.*Uninstall\.exe'; do
-        grep -Eq "^ *$value" <<<"$entry" || fail "the Apps & features entry lacks $value"
-    done
+    installed     # checks the install, below
+
+    # The installer and the uninstaller speak the user's language where they
+    # have it, English otherwise; their title bar says which.
+    while IFS='|' read -r language setup_title uninstall_title; do
+        for who in setup uninstall; do
+            [ $who = setup ] && exe=${setup[0]} title=$setup_title || exe=$folder/Uninstall.exe title=$uninstall_title
+            LANG=$language LC_ALL=$language TOLVENAR_WINEPATH= "$run" "$exe" >/dev/null 2>&1 &
+            shown=
+            for _ in $(seq 300); do
+                shown=$(xdotool search --onlyvisible --name 'Tolvenar' getwindowname 2>/dev/null | head -1) && [ -n "$shown" ] && break
+                sleep 0.1
+            done
+            wineserver -k; wineserver -w
+            [ "${shown% }" = "$title" ] || fail "in $language the $who window is titled \"$shown\", not \"$title\""
+        done
+    done <<EOT
+de_DE.UTF-8|Installation von Tolvenar|Deinstallation von Tolvenar
+fr_CA.UTF-8|Installation de Tolvenar|Désinstallation de Tolvenar
+es_ES.UTF-8|Instalación de Tolvenar|Desinstalación de Tolvenar
+it_IT.UTF-8|Tolvenar Setup|Tolvenar Uninstall
+EOT
+
+    # A silent install over the installed copy upgrades it in place.
+    TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S
+    wineserver -w
+    installed
 
     # The uninstaller starts a copy of itself and ends at once; the copy
     # removes the folder.
@@ -117,10 +234,35 @@ installer)
     wait_for 120 "[ ! -e '$folder' ]" || true
     wineserver -w
     [ ! -e "$folder" ] || { fail "the uninstaller left:"; find "$folder"; }
-    [ ! -e "$menu" ] || fail "the uninstaller left the Start menu folder"
+    [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
     ! wine reg query "$key" /reg:32 >/dev/null 2>&1 || fail "the uninstaller left the Apps & features entry"
     ! wine reg query 'HKLM\Software\The Tolvenar developers' /reg:32 >/dev/null 2>&1 \
         || fail "the uninstaller left the install folder's registry key"
+
+    # A folder of the user's choosing: the uninstaller removes the folders
+    # the installer made for it, and keeps one that was there before.
+    mkdir -p "$c/Kept"
+    for chosen in 'C:\Apps\Tools\Tolvenar' 'C:\Kept\Tolvenar'; do
+        TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S "/D=$chosen"
+        wineserver -w
+        unix=$(winepath -u "$chosen" 2>/dev/null)
+        [ -f "$unix/tolvenar.exe" ] || { fail "nothing was installed in $chosen"; continue; }
+        TOLVENAR_WINEPATH= "$run" "$unix/Uninstall.exe" /S
+        until_gone "$unix"
+    done
+    [ ! -e "$c/Apps" ] || { fail "the uninstaller left the folders it made:"; find "$c/Apps"; }
+    [ -d "$c/Kept" ] || fail "the uninstaller removed a folder that was there before"
+    ;;
+zip)
+    (cd "$build" && cpack -G ZIP -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+    archive=("$scratch"/out/*.zip)
+    [ -f "${archive[0]}" ] || { echo "no zip was made"; exit 1; }
+    unzip -q "${archive[0]}" -d "$scratch/unzipped"
+    top=("$scratch"/unzipped/*)
+    [ "${#top[@]}" -eq 1 ] && [ "$(basename "${top[0]}")" = "$(basename "${archive[0]}" .zip)" ] \
+        || fail "the zip does not hold one folder named as itself: ${top[*]##*/}"
+    same_files "${top[0]}"
+    licences "${top[0]}"
     ;;
 *)
     echo "unknown check: $mode"; exit 2

@@ -13,6 +13,11 @@ QString fontFamily(const char *, const char *metricCompatible)
     return QString::fromLatin1(metricCompatible);
 }
 
+bool isHelpHabit(const QString &)
+{
+    return false;
+}
+
 void tellUser(const QString &text, bool refusal)
 {
     std::FILE *stream = refusal ? stderr : stdout;

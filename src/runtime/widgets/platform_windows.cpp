@@ -20,6 +20,11 @@ QString fontFamily(const char *design, const char *metricCompatible)
     return family;
 }
 
+bool isHelpHabit(const QString &argument)
+{
+    return argument == QLatin1String("/?");
+}
+
 void tellUser(const QString &text, bool refusal)
 {
     // A GUI program has no console here: the answer goes in a message box,

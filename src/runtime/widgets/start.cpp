@@ -1,5 +1,7 @@
 #include "runtime/widgets/start.h"
 
+#include "runtime/widgets/platform.h"
+
 #include "appinfo.h"
 
 #include <QApplication>
@@ -39,7 +41,13 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
     const auto refuse = [&program](const QString &why) {
         return CommandLineAnswer{2, CommandLine::tr("%1: %2 Try '%1 --help'.").arg(program, why), true};
     };
-    if (!parser.parse(arguments))
+    // The system's own way of asking for help (Windows' "/?") is --help.
+    QStringList read = arguments;
+    for (qsizetype i = 1; i < read.size(); ++i) {
+        if (platform::isHelpHabit(read[i]))
+            read[i] = QStringLiteral("--help");
+    }
+    if (!parser.parse(read))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
