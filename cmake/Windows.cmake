@@ -41,10 +41,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE
                @ONLY)
-# Every program of ours that the build or a test runs goes through it; the
-# build-time tool made before this file is read gets it too.
+# Every program of ours that the build or a test runs goes through it (the
+# top CMakeLists.txt reads this file before any target is made).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
-set_property(TARGET embed_icon PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # What ships: the program folder holds the program, the Qt DLLs it uses, the
 # windows platform plugin, the native style and the compiler's runtime, and
