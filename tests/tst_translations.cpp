@@ -174,7 +174,8 @@ void TranslationsTest::shows()
     for (qsizetype i = 0; i < shownTexts.size(); ++i) {
         const QString &name = shownTexts.at(i);
         QVERIFY2(actual.value(name) == expected.at(i),
-                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, actual.value(name), expected.at(i))));
+                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"")
+                                .arg(name, actual.value(name), expected.at(i))));
     }
 }
 
@@ -257,7 +258,8 @@ void TranslationsTest::fits()
         QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
         for (const QString &text : textsOf(control)) {
             const auto [width, room] = widthAndRoom(control, text);
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
+            QVERIFY2(width <= room,
+                     qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
         }
     };
     if (inAbout)
