@@ -42,6 +42,12 @@ function(tolvenar_add_qt_translations target)
     target_compile_definitions(${target} PRIVATE TOLVENAR_QT_TRANSLATIONS="")
 endfunction()
 
+# A test of the program in a language, started in the given locales: Qt on
+# Linux reads the language and the locale from the environment, and needs
+# no compiled locale for either.
+function(tolvenar_platform_language_test test)
+endfunction()
+
 # The program file carries nothing of its own: the desktop finds the icon in
 # the theme through the desktop entry.
 function(tolvenar_add_platform_resources target)

@@ -192,23 +192,28 @@ set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
 
 # Wine gives a program the display language that LANG names, but takes its
 # regional settings (the numbers' format) from the Unix locale only where
-# that is compiled, and says en-US otherwise. The locales that
-# tst_translations's rows start with are compiled into the build tree, and
-# Wine reads them from there, leaving the machine's own as they are. (A
-# program that another Windows program starts keeps its parent's regional
-# settings, so those rows check the language only.)
-set(_locales ${PROJECT_BINARY_DIR}/locales)
-set(_compiled)
-foreach(_locale en_US de_DE fr_CA es_MX pt_BR)
-    set(_out ${_locales}/${_locale}.UTF-8)
-    add_custom_command(OUTPUT ${_out}/LC_NUMERIC
-                       COMMAND ${CMAKE_COMMAND} -E make_directory ${_locales}
-                       COMMAND localedef -i ${_locale} -f UTF-8 ${_out}
-                       COMMENT "Compiling the locale ${_locale}.UTF-8 for the tests under Wine")
-    list(APPEND _compiled ${_out}/LC_NUMERIC)
-endforeach()
-add_custom_target(tolvenar_test_locales ALL DEPENDS ${_compiled})
-list(APPEND TOLVENAR_PLATFORM_TEST_ENV "LOCPATH=${_locales}")
+# that is compiled, and says en-US otherwise. The locales that the tests start
+# with are compiled into the build tree, and Wine reads them from there,
+# leaving the machine's own as they are. Each program writes its regional
+# settings into the prefix's registry as it starts, where every program in
+# the prefix reads them, so the language tests run while no other test does
+# (which also keeps their windows from taking the activation from the other
+# suites' windows in the virtual desktop).
+function(tolvenar_platform_language_test test)
+    set(_dir ${PROJECT_BINARY_DIR}/locales)
+    foreach(_locale ${ARGN})
+        set(_out ${_dir}/${_locale}.UTF-8)
+        if(NOT TARGET tolvenar_locale_${_locale})
+            add_custom_command(OUTPUT ${_out}/LC_NUMERIC
+                               COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+                               COMMAND localedef -i ${_locale} -f UTF-8 ${_out}
+                               COMMENT "Compiling the locale ${_locale}.UTF-8 for the tests under Wine")
+            add_custom_target(tolvenar_locale_${_locale} ALL DEPENDS ${_out}/LC_NUMERIC)
+        endif()
+    endforeach()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LOCPATH=${_dir}")
+    set_property(TEST ${test} PROPERTY RUN_SERIAL ON)
+endfunction()
 
 # The Windows program file, its install folder and its installer, under
 # Wine. The command line answers in message boxes here, which no console

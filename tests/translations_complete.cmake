@@ -1,14 +1,18 @@
 # Every translation is complete: lupdate, run over the sources into a copy of
 # each .ts file, finds no text without a translation (new or unfinished) and
 # none that the sources no longer have (vanished or obsolete).
-#   cmake -DLUPDATE=... -DWORK=dir -DTS_FILES=a.ts;b.ts -DSOURCES=x.cpp;y.cpp -P translations_complete.cmake
+#   cmake -DLUPDATE=... -DWORK=dir -DTS_FILES=a.ts;b.ts -DSOURCES=x.cpp;y.cpp -DINCLUDE=src
+#         -P translations_complete.cmake
+if(NOT TS_FILES OR NOT SOURCES)
+    message(FATAL_ERROR "No translations or no sources given")
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(_failed FALSE)
 foreach(_ts ${TS_FILES})
     get_filename_component(_name ${_ts} NAME)
     configure_file(${_ts} ${WORK}/${_name} COPYONLY)
-    execute_process(COMMAND ${LUPDATE} -silent -locations none ${SOURCES} -ts ${WORK}/${_name}
+    execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${INCLUDE} ${SOURCES} -ts ${WORK}/${_name}
                     RESULT_VARIABLE _status)
     if(NOT _status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${_name}")

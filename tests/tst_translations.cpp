@@ -8,7 +8,6 @@
 #include "calc/bmi.h"
 #include "runtime/widgets/start.h"
 
-#include <QProcess>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -19,13 +18,13 @@ namespace {
 // What a row names, in this order.
 const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
-    "Combo1 name", "Combo2 name", "verdict", "error", "error button", "About title",
+    "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
 
-// The weight and height that every row calculates: an index of 30.864.
+// The weight and height that every row calculates, and the index they give.
 const QString weight = QStringLiteral("100");
 const QString height = QStringLiteral("1.8");
 
@@ -101,7 +100,6 @@ private slots:
 
 private:
     QMap<QString, QString> seen();
-    static void runRow(const QStringList &environment);
 };
 
 void TranslationsTest::initTestCase()
@@ -117,84 +115,68 @@ void TranslationsTest::cleanup()
 
 void TranslationsTest::shows_data()
 {
-    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("expected");
 
     const QStringList english{
         "Weight", "Height", "Body Mass Index(BMI)", "You are normal.", "Calculate", "About",
-        "Kilograms|Pounds", "Meters|Feet|Inches", "Weight unit", "Height unit", "You are obesity.",
+        "Kilograms|Pounds", "Meters|Feet|Inches", "Weight unit", "Height unit", "30.864", "You are obesity.",
         "The weight must be a number.", "OK", "About Tolvenar", "Version 1.0",
-        QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens the web site in the browser",
+        QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens http://www.tolvenar.example/ in the browser",
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
         "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'."};
-    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << english;
-    QTest::newRow("de") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{
+    QTest::newRow("en") << "en_US" << english;
+    QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
-        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "Sie haben Adipositas.",
+        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "30,864", "Sie haben Adipositas.",
         "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
-        "© 2026 die Entwickler von Tolvenar", "OK", "Öffnet die Website im Browser",
+        "© 2026 die Entwickler von Tolvenar", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option 'frobnicate'. Siehe „tolvenar --help“."};
-    // A regional variant gets its language.
-    QTest::newRow("fr_CA") << QStringList{"LANG=fr_CA.UTF-8"} << QStringList{
+    // A regional variant gets its language, and keeps its numbers.
+    QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
-        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille",
+        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
         "Vous êtes en situation d'obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
-        "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre le site web dans le navigateur",
+        "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre http://www.tolvenar.example/ dans le navigateur",
         "Utilisation : tolvenar [--help | --version]\n"
         "Ouvre une fenêtre qui calcule l'indice de masse corporelle à partir du poids et de la taille.",
         "tolvenar : Option inconnue \"frobnicate\". Essayez « tolvenar --help »."};
-    QTest::newRow("es_MX") << QStringList{"LANG=es_MX.UTF-8"} << QStringList{
+    QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Índice de masa corporal", "Tiene un peso normal.", "Calcular", "Acerca de",
-        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura",
+        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
         "Tiene obesidad.", "El peso debe ser un número.", "Aceptar", "Acerca de Tolvenar", "Versión 1.0",
-        "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre el sitio web en el navegador",
+        "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre http://www.tolvenar.example/ en el navegador",
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
         "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help»."};
-    // No translation: the design's texts.
-    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << english;
+    // No translation: the design's texts, with the locale's numbers.
+    QStringList portuguese = english;
+    portuguese[shownTexts.indexOf("result")] = "30,864";
+    QTest::newRow("pt_BR") << "pt_BR" << portuguese;
 }
 
-// Each row runs in a process of its own, started with the row's language as
-// the desktop starts the program: the language is read once, at start-up.
+// Each row runs in a process of its own, started in the row's language as
+// a desktop starts the program (the language is read once, at start-up):
+// the tests tst_translations_shows_<row> (tests/CMakeLists.txt).
 void TranslationsTest::shows()
 {
-    QFETCH(QStringList, environment);
+    QFETCH(QString, locale);
     QFETCH(QStringList, expected);
-    if (qEnvironmentVariable(rowVariable) != QLatin1String(QTest::currentDataTag())) {
-        runRow(environment);
-        return;
-    }
+    if (qEnvironmentVariable(rowVariable) != QLatin1String(QTest::currentDataTag()))
+        QSKIP("a row of its own process, in its own language: ctest -R tst_translations_shows");
+    QCOMPARE(qEnvironmentVariable("LANG"), locale + QStringLiteral(".UTF-8"));
 
     QCOMPARE(expected.size(), shownTexts.size());
     const QMap<QString, QString> actual = seen();
     for (qsizetype i = 0; i < shownTexts.size(); ++i) {
         const QString &name = shownTexts.at(i);
         QVERIFY2(actual.value(name) == expected.at(i),
-                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, actual.value(name), expected.at(i))));
+                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"")
+                                .arg(name, actual.value(name), expected.at(i))));
     }
-}
-
-void TranslationsTest::runRow(const QStringList &environment)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Nothing of the test's own language is left over.
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        env.remove(QLatin1String(name));
-    for (const QString &assignment : environment)
-        env.insert(assignment.section(u'=', 0, 0), assignment.section(u'=', 1));
-    env.insert(QLatin1String(rowVariable), QLatin1String(QTest::currentDataTag()));
-    QProcess row;
-    row.setProcessEnvironment(env);
-    row.setProcessChannelMode(QProcess::MergedChannels);
-    row.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("shows:%1").arg(QLatin1String(QTest::currentDataTag()))});
-    QVERIFY(row.waitForFinished(120000));
-    const QByteArray output = row.readAll();
-    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, output.constData());
 }
 
 QMap<QString, QString> TranslationsTest::seen()
@@ -213,6 +195,7 @@ QMap<QString, QString> TranslationsTest::seen()
     typeInto("Text1", weight);
     typeInto("Text2", height);
     clickCalculate();
+    texts["result"] = control<QLineEdit>("Text3")->text();
     texts["verdict"] = control<QLabel>("Label4")->text();
 
     typeInto("Text1", QString());
@@ -275,7 +258,8 @@ void TranslationsTest::fits()
         QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
         for (const QString &text : textsOf(control)) {
             const auto [width, room] = widthAndRoom(control, text);
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
+            QVERIFY2(width <= room,
+                     qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
         }
     };
     if (inAbout)

@@ -108,8 +108,8 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <translation>Über %1</translation>
     </message>
     <message>
-        <source>Opens the web site in the browser</source>
-        <translation>Öffnet die Website im Browser</translation>
+        <source>Opens %1 in the browser</source>
+        <translation>Öffnet %1 im Browser</translation>
     </message>
     <message>
         <source>O K</source>

@@ -108,8 +108,8 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>Opens the web site in the browser</source>
-        <translation>Abre el sitio web en el navegador</translation>
+        <source>Opens %1 in the browser</source>
+        <translation>Abre %1 en el navegador</translation>
     </message>
     <message>
         <source>O K</source>

@@ -108,8 +108,8 @@ Ouvre une fenêtre qui calcule l&apos;indice de masse corporelle à partir du po
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>Opens the web site in the browser</source>
-        <translation>Ouvre le site web dans le navigateur</translation>
+        <source>Opens %1 in the browser</source>
+        <translation>Ouvre %1 dans le navigateur</translation>
     </message>
     <message>
         <source>O K</source>

@@ -133,29 +133,41 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
     using runtime::ErrorKind;
 
     const auto weight = runtime::toNumber(weightText, locale);
-    if (!weight)
-        return error(ErrorKind::NotANumber, Input::Weight, QT_TRANSLATE_NOOP("calc", "The weight must be a number."));
+    if (!weight) {
+        return error(ErrorKind::NotANumber, Input::Weight,
+                     QT_TRANSLATE_NOOP("calc", "The weight must be a number."));
+    }
     const auto height = runtime::toNumber(heightText, locale);
-    if (!height)
-        return error(ErrorKind::NotANumber, Input::Height, QT_TRANSLATE_NOOP("calc", "The height must be a number."));
+    if (!height) {
+        return error(ErrorKind::NotANumber, Input::Height,
+                     QT_TRANSLATE_NOOP("calc", "The height must be a number."));
+    }
 
     // An index of 0 or below says nothing about a person, and a height of 0
     // would divide by zero.
-    if (!(*weight > 0))
-        return error(ErrorKind::OutOfRange, Input::Weight, QT_TRANSLATE_NOOP("calc", "The weight must be greater than 0."));
-    if (!(*height > 0))
-        return error(ErrorKind::OutOfRange, Input::Height, QT_TRANSLATE_NOOP("calc", "The height must be greater than 0."));
+    if (!(*weight > 0)) {
+        return error(ErrorKind::OutOfRange, Input::Weight,
+                     QT_TRANSLATE_NOOP("calc", "The weight must be greater than 0."));
+    }
+    if (!(*height > 0)) {
+        return error(ErrorKind::OutOfRange, Input::Height,
+                     QT_TRANSLATE_NOOP("calc", "The height must be greater than 0."));
+    }
 
     // A unit that is not in the list has no factor; computing with an older
     // one would give a wrong index.
-    if (weightUnit != Kilograms && weightUnit != Pounds)
-        return error(ErrorKind::NoSelection, Input::WeightUnit, QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
+    if (weightUnit != Kilograms && weightUnit != Pounds) {
+        return error(ErrorKind::NoSelection, Input::WeightUnit,
+                     QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
+    }
     const auto &factors = unitFactors();
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return row.weightUnit == weightUnit && row.heightUnit == heightUnit;
     });
-    if (pair == factors.end())
-        return error(ErrorKind::NoSelection, Input::HeightUnit, QT_TRANSLATE_NOOP("calc", "Choose a height unit from the list."));
+    if (pair == factors.end()) {
+        return error(ErrorKind::NoSelection, Input::HeightUnit,
+                     QT_TRANSLATE_NOOP("calc", "Choose a height unit from the list."));
+    }
 
     // Both quotients and the product stay in long double, so a quotient
     // beyond the range of a double whose product comes back into it still
