@@ -269,7 +269,13 @@ void MainWindowTest::returnAfterAbout()
     auto closed = std::make_shared<bool>(false);
     onNextModal(m_window.get(), [closed, closeKey](QWidget *modal) {
         watchdog(modal);
-        QTest::keyPress(child<QPushButton>(modal, "cmdOK"), Qt::Key(closeKey));
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"), Qt::FindDirectChildrenOnly);
+        if (!ok) {
+            qWarning("the modal window is %s, not About", modal->metaObject()->className());
+            modal->close();
+            return;
+        }
+        QTest::keyPress(ok, Qt::Key(closeKey));
         *closed = !modal->isVisible();
         QTest::keyRelease(modal, Qt::Key(closeKey));
     });
