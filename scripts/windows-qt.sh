@@ -19,11 +19,13 @@ qt_windows_configure=(
 # the same program folder. Debian 12's MinGW-w64 builds Qt 6.4 only without
 # Direct2D, and its windows platform plugin then links only without
 # DirectWrite 3. Qt 6.8's font database needs Direct2D wherever DirectWrite
-# is on, and Debian 13's MinGW-w64 builds both: the Direct2D platform plugin
-# that comes with it does not ship.
+# is on (and builds no more without DirectWrite), and Debian 13's MinGW-w64
+# builds both; Direct2D 1.1 only makes a platform plugin of its own, which
+# does not ship.
 qt_windows_choose_options() {  # VERSION
     case $1 in
     6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
+    *) qt_windows_configure+=(-no-feature-direct2d1_1) ;;
     esac
 }
 

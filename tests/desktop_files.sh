@@ -91,7 +91,7 @@ hardening)
     # Asked of the program: what the distribution's build flags give on this
     # architecture (hardening=+all, as the build takes them).
     features=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening)
-    enabled() { awk -v f="$1" '$1 == "Feature:" { n = $2 } $1 == "Enabled:" && n == f { print $2 }' <<<"$features" | grep -qx yes; }
+    enabled() { [ "$(awk -v f="$1" '$1 == "Feature:" { n = $2 } $1 == "Enabled:" && n == f { print $2 }' <<<"$features")" = yes ]; }
     skip=()
     enabled pie || skip+=(--nopie)
     enabled stackprotector || skip+=(--nostackprotector)
@@ -120,9 +120,9 @@ hardening)
     # to be built for it instead: its main begins at a branch target.
     if [ -n "$asked" ]; then
         for start in Scrt1.o crti.o crtn.o; do
-            readelf -n "$(c++ -print-file-name=$start)" 2>/dev/null | grep -q "$note" && continue
+            grep -q "$note" <<<"$(readelf -n "$(c++ -print-file-name=$start)" 2>/dev/null)" && continue
             echo "The C library's $start lacks the marking '$note': it is asked of main's code instead."
-            first=$(objdump -d --no-show-raw-insn --disassemble=main "$binary" | awk '/<main>:/ { getline; print; exit }')
+            first=$(objdump -d --no-show-raw-insn --disassemble=main "$binary" | awk 'f == 1 { print; f = 2 } /<main>:/ { f = 1 }')
             grep -Eq "$entry" <<<"$first" \
                 || { echo "main is not built for $asked: it begins with '$first'"; status=1; }
             asked=

@@ -136,7 +136,9 @@ folder)
     cmake --install "$build" --prefix "$scratch/Tolvenar" >/dev/null
     same_files "$scratch/Tolvenar"
     licences "$scratch/Tolvenar"
-    file "$scratch/Tolvenar/tolvenar.exe" | grep -q 'PE32 executable (GUI) Intel 80386' \
+    # file says it in its own words: "PE32 executable (GUI) Intel 80386" on
+    # Debian 12, "PE32 executable for MS Windows 4.00 (GUI), Intel i386" on 13.
+    file -b "$scratch/Tolvenar/tolvenar.exe" | grep -Eq '^PE32 executable.*\(GUI\).*Intel (80386|i386)' \
         || fail "tolvenar.exe is not a 32-bit GUI program: $(file -b "$scratch/Tolvenar/tolvenar.exe")"
     for dll in $shipped; do
         case $dll in *.dll)
