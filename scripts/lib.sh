@@ -2,17 +2,19 @@
 # packages that are missing, run what needs root, start an X server of our
 # own.
 
-# The packages a build needs, and those the test suite needs on top, named as
-# each supported Debian release (12 and 13) provides them by default: no
-# release's version in a name.
-build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2)
-# The translations' tools, and Qt's own translations (built into the Windows program).
-build_packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# Packages are named as each supported Debian release (12 and 13) provides
+# them by default: no release's version in a name.
+# The translations' tools, and Qt's own translations (built into the Windows
+# program): every build of the program needs them.
+translation_packages=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The packages a build needs, and those the test suite needs on top.
+build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2
+                "${translation_packages[@]}")
 test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.
-run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 file dpkg-dev)
+run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 "${translation_packages[@]}" file dpkg-dev)
 wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, what building Qt needs, and what the
