@@ -26,7 +26,7 @@ rows=(
     "other-archives         0       other archives left out, Debian's mirrors kept"
     "comments               0       comments, a disabled entry, lower-case fields, a suite with its own deb-src"
     "no-debian              1       no Debian archive at all: nothing"
-    "refused                2       sources apt refuses already: nothing"
+    "refused                2       sources apt refuses already (an entry without its suite): nothing"
 )
 
 scratch=$(mktemp -d)
