@@ -16,16 +16,18 @@ qt_windows_configure=(
 )
 
 # What differs by Qt's version (Debian 12 has 6.4, Debian 13 has 6.8), for
-# the same program folder. Debian 12's MinGW-w64 builds Qt 6.4 only without
-# Direct2D, and its windows platform plugin then links only without
-# DirectWrite 3. Qt 6.8's font database needs Direct2D wherever DirectWrite
-# is on (and builds no more without DirectWrite), and Debian 13's MinGW-w64
-# builds both; Direct2D 1.1 only makes a platform plugin of its own, which
-# does not ship.
+# the same program folder and the same fonts. Debian 12's MinGW-w64 builds
+# Qt 6.4 only without Direct2D, and its windows platform plugin then links
+# only without DirectWrite 3. Qt 6.8's font database needs Direct2D wherever
+# DirectWrite is on (and builds no more without DirectWrite); Debian 13's
+# MinGW-w64 builds both. Without DirectWrite 3 it keeps GDI's font database,
+# as 6.4 has, rather than 6.8's DirectWrite one, which knows no bitmap faces
+# such as MS Sans Serif. Direct2D 1.1 only makes a platform plugin of its
+# own, which does not ship.
 qt_windows_choose_options() {  # VERSION
     case $1 in
     6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
-    *) qt_windows_configure+=(-no-feature-direct2d1_1) ;;
+    *) qt_windows_configure+=(-no-feature-directwrite3 -no-feature-direct2d1_1) ;;
     esac
 }
 
