@@ -130,19 +130,25 @@ if(NOT EXISTS ${_qt_copyright})
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh)
+string(REPLACE "/" "\\" TOLVENAR_QT_STYLE_PLUGIN_PATH ${TOLVENAR_QT_STYLE_PLUGIN})
 file(READ ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in _qt_notice)
 string(CONFIGURE "${_qt_notice}" _qt_notice @ONLY)
 tolvenar_write_licence(Qt.txt "${_qt_notice}")
 tolvenar_copy_licence(${_qt_copyright} Qt-copyright.txt)
+# Qt's own translations, built into the program, come from another source
+# package with its own terms.
+tolvenar_copy_licence(/usr/share/doc/qt6-translations-l10n/copyright Qt-translations-copyright.txt)
 tolvenar_copy_licence(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
 tolvenar_copy_licence(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
 tolvenar_copy_licence(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_NAME}.txt)
-set(TOLVENAR_LICENSE_FILES README.txt ${PROJECT_NAME}.txt Qt.txt Qt-copyright.txt LGPL-3.0.txt GPL-3.0.txt)
+set(TOLVENAR_LICENSE_FILES README.txt ${PROJECT_NAME}.txt Qt.txt Qt-copyright.txt Qt-translations-copyright.txt
+    LGPL-3.0.txt GPL-3.0.txt)
 set(_readme "What each file here covers:
 
 ${PROJECT_NAME}.txt: ${PROJECT_NAME} itself (${TOLVENAR_LICENSE}).
 Qt.txt: Qt's DLLs, under the LGPL 3 (LGPL-3.0.txt, GPL-3.0.txt), and where their source is.
 Qt-copyright.txt: the copyright holders and licences of Qt and of the libraries built into it.
+Qt-translations-copyright.txt: Qt's own translations, built into ${TOLVENAR_EXECUTABLE}.exe, from Debian's package qt6-translations-l10n.
 ")
 foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
     # The real file: the compiler's path runs through ../ and links.

@@ -19,10 +19,11 @@ wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for t
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, what building Qt needs, and what the
 # package checks use (xdotool finds the program's window, exiftool reads the
-# shortcut and the installer's version record).
+# shortcut and the installer's version record), and the locales' sources
+# that the language rows under Wine compile theirs from.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
                   xvfb xauth ninja-build perl python3 dpkg-dev
-                  xdotool libimage-exiftool-perl unzip)
+                  xdotool libimage-exiftool-perl unzip locales)
 
 # The script's name as its messages give it, e.g. scripts/windows.
 me=$(basename "$(dirname "$0")")/$(basename "$0")

@@ -1,6 +1,6 @@
 # Every translation is complete: lupdate, run over the sources into a copy of
-# each .ts file, finds no text without a translation (new or unfinished) and
-# none that the sources no longer have (vanished or obsolete).
+# each .ts file, finds no text without a translation (new, unfinished or
+# empty) and none that the sources no longer have (vanished or obsolete).
 #   cmake -DLUPDATE=... -DWORK=dir -DTS_FILES=a.ts;b.ts -DSOURCES=x.cpp;y.cpp -DINCLUDE=src
 #         -P translations_complete.cmake
 if(NOT TS_FILES OR NOT SOURCES)
@@ -20,6 +20,10 @@ foreach(_ts ${TS_FILES})
     file(READ ${WORK}/${_name} _updated)
     string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"(unfinished|vanished|obsolete)\""
            _incomplete "${_updated}")
+    # An empty translation shows the English text.
+    string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation( [^>]*)?(/>|></translation>)"
+           _empty "${_updated}")
+    list(APPEND _incomplete ${_empty})
     foreach(_entry ${_incomplete})
         string(REGEX REPLACE "[ \n]+" " " _entry "${_entry}")
         message(SEND_ERROR "${_name}: ${_entry}")

@@ -42,7 +42,7 @@ wait_for() {
 # What ships, relative to the program folder.
 shipped="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_dw2-1.dll libstdc++-6.dll
 libwinpthread-1.dll platforms/qwindows.dll $style tolvenar.exe
-licenses/README.txt licenses/Tolvenar.txt licenses/Qt.txt licenses/Qt-copyright.txt
+licenses/README.txt licenses/Tolvenar.txt licenses/Qt.txt licenses/Qt-copyright.txt licenses/Qt-translations-copyright.txt
 licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/gcc-mingw-w64-i686-posix-runtime.txt
 licenses/mingw-w64-i686-dev.txt"
 
@@ -63,6 +63,7 @@ LGPL-3.0.txt|GNU LESSER GENERAL PUBLIC LICENSE
 LGPL-3.0.txt|Version 3, 29 June 2007
 GPL-3.0.txt|GNU GENERAL PUBLIC LICENSE
 Qt-copyright.txt|License: LGPL-3 or GPL-2
+Qt-translations-copyright.txt|GPL-3 with Qt-1.0 exception
 gcc-mingw-w64-i686-posix-runtime.txt|GCC RUNTIME LIBRARY EXCEPTION
 mingw-w64-i686-dev.txt|Files: mingw-w64-libraries/winpthreads/*
 EOT
@@ -251,6 +252,7 @@ EOT
         [ -f "$unix/tolvenar.exe" ] || { fail "nothing was installed in $chosen"; continue; }
         TOLVENAR_WINEPATH= "$run" "$unix/Uninstall.exe" /S
         until_gone "$unix"
+        [ ! -e "$unix" ] || { fail "the uninstaller left $chosen:"; find "$unix"; }
     done
     [ ! -e "$c/Apps" ] || { fail "the uninstaller left the folders it made:"; find "$c/Apps"; }
     [ -d "$c/Kept" ] || fail "the uninstaller removed a folder that was there before"
