@@ -106,9 +106,7 @@ void AboutWindowTest::fontsIgnoreTheDesktop()
     QFETCH(QString, name);
     QFETCH(double, points);
 
-    QApplication::setFont(largeDesktopFont());
-    show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(showOnLargeDesktopFont());
     openAbout([&](ui::AboutWindow *about) {
         checkFont(about, name, expectedFamily("Arial", "Liberation Sans"), points);
     });

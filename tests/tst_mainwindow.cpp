@@ -168,9 +168,7 @@ void MainWindowTest::fontsIgnoreTheDesktop()
     QFETCH(QString, name);
     QFETCH(double, points);
 
-    QApplication::setFont(largeDesktopFont());
-    show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(showOnLargeDesktopFont());
     checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"), points);
 }
 

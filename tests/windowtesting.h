@@ -174,11 +174,6 @@ inline void checkFont(QWidget *top, const QString &name, const QString &family, 
         QCOMPARE(QFontInfo(list->lineEdit()->font()).family(), family);
 }
 
-// A desktop with a large monospace font, set before the windows exist.
-inline QFont largeDesktopFont()
-{
-    return QFont(QStringLiteral("Liberation Mono"), 14);
-}
 
 template <typename W>
 W *child(QWidget *window, const char *name)
@@ -230,6 +225,15 @@ public:
     {
         show();
         QVERIFY(waitForActive(m_window.get()));
+    }
+
+    // A new window, shown on a desktop with a large monospace font; true
+    // once it is exposed.
+    bool showOnLargeDesktopFont()
+    {
+        QApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 14));
+        show();
+        return QTest::qWaitForWindowExposed(m_window.get());
     }
 
     // A new window, shown; for a test that changes the desktop first.

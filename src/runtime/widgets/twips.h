@@ -21,6 +21,12 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// The design's fixed dialog border: a title bar with its system menu and
+// close box, no minimise or maximise box, and no resizing.
+constexpr Qt::WindowFlags fixedDialogBorder = Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                              | Qt::WindowCloseButtonHint;
+
 // Names a control as its design does and puts it where the design has it.
 template <typename W>
 W *place(W *control, const char *name, const QRect &geometry)

@@ -102,9 +102,7 @@ void rule(QWidget *parent, int index, int fromX, int toX, int top, int thickness
 namespace ui {
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | runtime::fixedDialogBorder)
     , m_okButton(new QPushButton(this))
     , m_titleLabel(new QLabel(this))
     , m_versionLabel(new QLabel(this))
