@@ -4,6 +4,8 @@
 
 #include "windowtesting.h"
 
+#include "runtime/widgets/activation.h"
+
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -282,7 +284,7 @@ void MainWindowTest::returnAfterAbout()
 
     // The focus is back where it was when About opened, once the window is
     // active again (which the offscreen platform leaves to the program).
-    m_window->activateWindow();
+    runtime::activate(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about));
     QTest::keyClick(about, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -1,6 +1,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "appinfo.h"
+#include "runtime/widgets/activation.h"
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
 #include "runtime/widgets/fonts.h"
@@ -136,7 +137,7 @@ void MainWindow::returnTo(calc::Input input)
     control->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     // The message box has just closed; the window takes the keys again.
-    activateWindow();
+    runtime::activate(this);
 }
 
 void MainWindow::showAbout()
