@@ -4,7 +4,13 @@
 # cmake/Windows.cmake; both define the same hooks.
 
 set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
-set(TOLVENAR_PLATFORM_TEST_ENV)
+# Qt makes a runtime folder in /tmp for a program that has none (as under
+# sudo or in CI); the tests get one of their own in the build tree instead,
+# made as Qt wants it, private to the user.
+set(_runtime_dir ${PROJECT_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${_runtime_dir})
+file(CHMOD ${_runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(TOLVENAR_PLATFORM_TEST_ENV XDG_RUNTIME_DIR=${_runtime_dir})
 
 # A release build gets the distribution's hardening flags, the same ones a
 # Debian package build would use (stack protector, _FORTIFY_SOURCE, full

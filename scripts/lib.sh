@@ -86,6 +86,9 @@ build_jobs() { nproc 2>/dev/null || echo 2; }
 # itself (the first free one), and waits until it takes connections, for at
 # most TOLVENAR_XVFB_TIMEOUT seconds (default 30). Exports DISPLAY and sets
 # xvfb_pid; stop_xvfb ends it, and is safe to call when none was started.
+# Where there is no XDG_RUNTIME_DIR (as under sudo or in CI), it also gives
+# the programs a runtime folder of their own, which goes with the display:
+# Qt would otherwise make one in /tmp and leave it.
 # Stops the script, with Xvfb's own words, when it does not come up.
 #   start_xvfb [WIDTHxHEIGHTxDEPTH]
 start_xvfb() {
@@ -112,6 +115,11 @@ start_xvfb() {
     done
     DISPLAY=:$(head -1 "$xvfb_dir/display")
     export DISPLAY
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        mkdir -m 0700 "$xvfb_dir/runtime"
+        export XDG_RUNTIME_DIR=$xvfb_dir/runtime
+        xvfb_runtime=$XDG_RUNTIME_DIR
+    fi
 }
 
 stop_xvfb() {
@@ -119,6 +127,10 @@ stop_xvfb() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
+    fi
+    if [ -n "${xvfb_runtime:-}" ]; then
+        unset XDG_RUNTIME_DIR
+        xvfb_runtime=
     fi
     if [ -n "${xvfb_dir:-}" ]; then
         rm -rf "$xvfb_dir"

@@ -75,7 +75,9 @@ package)
         || { echo "Recommends lacks xdg-utils or qt6-translations-l10n"; status=1; }
     if command -v lintian >/dev/null; then
         lint=0
-        findings=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) || lint=$?
+        # Lintian leaves its databases in TMPDIR: in the scratch folder they
+        # go with it.
+        findings=$(TMPDIR=$scratch lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) || lint=$?
         # Its note that it runs as root is no finding.
         grep -v 'running with root privileges' <<<"$findings" || true
         [ "$lint" -eq 0 ] || { echo "lintian found errors or warnings"; status=1; }

@@ -35,6 +35,12 @@ cat >"$scratch/bin/xdg-open" <<'EOF'
 printf '%s\n' "$*" >>"$(dirname "$0")/../opened"
 EOF
 chmod +x "$scratch/bin/xdg-open"
+# Without a runtime folder (as under sudo or in CI) Qt would make one in
+# /tmp and leave it; the program gets one of its own here.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 0700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR=$scratch/runtime
+fi
 
 # A display number the server picks itself, so no one else's is taken.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
