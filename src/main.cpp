@@ -16,30 +16,33 @@
 
 namespace {
 
-// The command line's answer, in the user's language. Only arguments get
-// one, and translations need an application object, which must not be a
-// QApplication yet: that needs a display, which --help does not.
-std::optional<runtime::CommandLineAnswer> answerCommandLine(int argc, char *argv[])
+// Answers the command line, in the user's language, and gives the status
+// to end with. Only arguments get an answer. The application it is made and
+// told in is its own, made before the translations go in, and gone before
+// the program's own starts; where the answer goes to a console it needs no
+// display, as --help must not.
+std::optional<int> answerCommandLine(int argc, char *argv[])
 {
     if (argc <= 1)
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    int coreArgc = 1;
-    const QCoreApplication core(coreArgc, argv);
+    const auto app = runtime::platform::commandLineApplication(argv[0]);
     ui::installTranslations(QLocale::system().uiLanguages());
-    return runtime::readCommandLine(arguments);
+    const auto answer = runtime::readCommandLine(arguments);
+    if (!answer)
+        return std::nullopt;
+    runtime::platform::tellUser(answer->text, answer->refusal);
+    return answer->status;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (const auto answer = answerCommandLine(argc, argv)) {
-        runtime::platform::tellUser(answer->text, answer->refusal);
-        return answer->status;
-    }
+    if (const auto status = answerCommandLine(argc, argv))
+        return *status;
 
     const auto app = runtime::startApplication(argv[0]);
     ui::prepareApplication();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QCoreApplication;
+
 // What differs between the systems the program runs on, in one place: the
 // build picks platform_windows.cpp or platform_unix.cpp.
 namespace runtime::platform {
@@ -14,9 +18,16 @@ QString fontFamily(const char *design, const char *metricCompatible);
 // programs take it, besides --help: "/?" on Windows.
 bool isHelpHabit(const QString &argument);
 
-// Tells the user the command line's answer: on the standard output, or on
-// the standard error for a refusal; where a program has no console, in a
-// message box.
+// The application object that the command line's answer is made and told
+// in, given the program's name alone: one without a display where the
+// answer goes to a console, and one that can show a message box where it
+// goes in one. Translations installed on it reach both the answer and what
+// Qt writes around it.
+std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName);
+
+// Tells the user the command line's answer, in the application that
+// commandLineApplication made: on the standard output, or on the standard
+// error for a refusal; where a program has no console, in a message box.
 void tellUser(const QString &text, bool refusal);
 
 } // namespace runtime::platform

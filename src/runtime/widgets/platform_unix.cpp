@@ -1,5 +1,8 @@
 #include "runtime/widgets/platform.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace runtime::platform {
@@ -16,6 +19,19 @@ QString fontFamily(const char *, const char *metricCompatible)
 bool isHelpHabit(const QString &)
 {
     return false;
+}
+
+std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
+{
+    // The application keeps argc and argv for its whole life.
+    static int argc;
+    static QByteArray name;
+    static char *argv[2];
+    name = programName;
+    argc = 1;
+    argv[0] = name.data();
+    argv[1] = nullptr;
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 void tellUser(const QString &text, bool refusal)

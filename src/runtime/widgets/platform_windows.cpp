@@ -25,12 +25,14 @@ bool isHelpHabit(const QString &argument)
     return argument == QLatin1String("/?");
 }
 
+std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
+{
+    // A GUI program has no console here: the answer goes in a message box.
+    return startApplication(programName);
+}
+
 void tellUser(const QString &text, bool refusal)
 {
-    // A GUI program has no console here: the answer goes in a message box,
-    // with an application made for it alone.
-    QByteArray name(appinfo::executable);
-    const auto app = startApplication(name.data());
     QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
     box.exec();
