@@ -5,8 +5,9 @@
 
 set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
 # Qt makes a runtime folder in /tmp for a program that has none (as under
-# sudo or in CI); the tests get one of their own in the build tree instead,
-# made as Qt wants it, private to the user.
+# sudo or in CI). The tests always get one of their own in the build tree
+# instead, made as Qt wants it, private to the user, so that they never
+# touch the user's session either.
 set(_runtime_dir ${PROJECT_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${_runtime_dir})
 file(CHMOD ${_runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
