@@ -1,6 +1,7 @@
 #include "runtime/widgets/platform.h"
 
-#include <QByteArray>
+#include "runtime/widgets/start.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -23,15 +24,8 @@ bool isHelpHabit(const QString &)
 
 std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
 {
-    // The application keeps argc and argv for its whole life.
-    static int argc;
-    static QByteArray name;
-    static char *argv[2];
-    name = programName;
-    argc = 1;
-    argv[0] = name.data();
-    argv[1] = nullptr;
-    return std::make_unique<QCoreApplication>(argc, argv);
+    const NameOnlyArguments arguments = nameOnlyArguments(programName);
+    return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
 }
 
 void tellUser(const QString &text, bool refusal)

@@ -150,11 +150,8 @@ void startUpHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(const char *programName)
+NameOnlyArguments nameOnlyArguments(const char *programName)
 {
-    // QApplication keeps argc and argv for its whole life, and reads them
-    // again later (QCoreApplication::arguments()): they live here, set anew
-    // on every call, and not in the caller's buffer.
     static int argc;
     static QByteArray name;
     static char *argv[2];
@@ -162,8 +159,14 @@ std::unique_ptr<QApplication> startApplication(const char *programName)
     argc = 1;
     argv[0] = name.data();
     argv[1] = nullptr;
+    return {argc, argv};
+}
+
+std::unique_ptr<QApplication> startApplication(const char *programName)
+{
+    const NameOnlyArguments arguments = nameOnlyArguments(programName);
     previousHandler = qInstallMessageHandler(startUpHandler);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<QApplication>(arguments.argc, arguments.argv);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : takeHeldBack())
         pass(message);

@@ -21,6 +21,16 @@ struct CommandLineAnswer {
 // Qt's own options included. `arguments` starts with the program's name.
 std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments);
 
+// An argument list of the program's name alone, for an application object,
+// which keeps argc and argv for its whole life and reads them again later
+// (QCoreApplication::arguments()): they live here, set anew on every call,
+// and the caller's buffer may go.
+struct NameOnlyArguments {
+    int &argc;
+    char **argv;
+};
+NameOnlyArguments nameOnlyArguments(const char *programName);
+
 // The application object, given the program's name alone so that none of
 // Qt's own options take effect; the name is copied, and the caller's buffer
 // may go. Where no display can be reached it says so on the standard error,
