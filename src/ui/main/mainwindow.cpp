@@ -71,9 +71,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_weightBox = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
     m_heightBox = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
     m_weightUnitList = unitList(this, "Combo1", tr("Weight unit"), calc::weightUnitNames(),
-                            twipsRect(2820, 240, 1335, 315));
+                                twipsRect(2820, 240, 1335, 315));
     m_heightUnitList = unitList(this, "Combo2", tr("Height unit"), calc::heightUnitNames(),
-                            twipsRect(2820, 720, 1335, 315));
+                                twipsRect(2820, 720, 1335, 315));
     m_resultBox = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
     auto *calculateButton = place(new QPushButton(tr("Calculate"), this), "Command1",
                                   twipsRect(780, 2580, 1215, 375));
@@ -86,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     caption(this, "Label3", tr("Body Mass Index(BMI)"), twipsRect(240, 1380, 2115, 315))
         ->setBuddy(m_resultBox);
     m_verdictLabel = caption(this, "Label4", tr("You are normal."), twipsRect(240, 1920, 3975, 315),
-                        verdictFont);
+                             verdictFont);
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
