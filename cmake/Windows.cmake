@@ -120,7 +120,7 @@ endfunction()
 # package the Linux build uses, with the configure line it names.
 execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
                 OUTPUT_VARIABLE TOLVENAR_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh' && echo \"\${qt_windows_configure[*]}\""
+execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh' && qt_windows_settle && echo \"\${qt_windows_configure[*]}\""
                 OUTPUT_VARIABLE TOLVENAR_QT_CONFIGURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion
                 OUTPUT_VARIABLE TOLVENAR_MINGW_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)

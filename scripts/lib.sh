@@ -72,11 +72,12 @@ need_packages() {
 }
 
 # Runs the shell commands in $1 when the script ends, however it ends: an
-# interrupt or a TERM ends it through them too.
+# interrupt, a TERM or a hangup ends it through them too.
 on_exit() {
     trap "$1" EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
+    trap 'exit 129' HUP
 }
 
 # The parallel jobs for a build: one a core.

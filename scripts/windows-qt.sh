@@ -24,8 +24,15 @@ qt_windows_configure=(
 # as 6.4 has, rather than 6.8's DirectWrite one, which knows no bitmap faces
 # such as MS Sans Serif. Direct2D 1.1 only makes a platform plugin of its
 # own, which does not ship.
-qt_windows_choose_options() {  # VERSION
-    case $1 in
+# Sets qt_windows_version to the version of the Qt the Linux build uses,
+# without Debian's revision, and completes qt_windows_configure for it.
+# Whatever names the configure line (the build, the licence note, its check)
+# calls this once first.
+qt_windows_settle() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    qt_windows_version=${version%%+*}
+    case $qt_windows_version in
     6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
     *) qt_windows_configure+=(-no-feature-directwrite3 -no-feature-direct2d1_1) ;;
     esac
@@ -41,9 +48,8 @@ qt_windows_choose_options() {  # VERSION
 qt_windows_prefix() (
     set -euo pipefail
     local version toolchain=$PWD/cmake/i686-w64-mingw32.cmake
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    version=${version%%+*}
-    qt_windows_choose_options "$version"
+    qt_windows_settle
+    version=$qt_windows_version
     local hash
     hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; cat "$toolchain"; i686-w64-mingw32-g++-posix --version; } \
             | sha256sum | cut -c1-12)

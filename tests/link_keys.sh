@@ -9,20 +9,12 @@ set -euo pipefail
 program=$1
 address=$2
 
+source "$(dirname "$0")/../scripts/lib.sh"
+
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-keys.XXXXXX")
-xvfb='' pid=''
-cleanup() {
-    local p
-    trap '' INT TERM HUP
-    for p in $pid $xvfb; do
-        kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+pid=''
+on_exit 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; fi
+    stop_xvfb; rm -rf "$scratch"'
 
 fail() {
     echo "link_keys: $*" >&2
@@ -35,23 +27,8 @@ cat >"$scratch/bin/xdg-open" <<'EOF'
 printf '%s\n' "$*" >>"$(dirname "$0")/../opened"
 EOF
 chmod +x "$scratch/bin/xdg-open"
-# Without a runtime folder (as under sudo or in CI) Qt would make one in
-# /tmp and leave it; the program gets one of its own here.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    mkdir -m 0700 "$scratch/runtime"
-    export XDG_RUNTIME_DIR=$scratch/runtime
-fi
-
-# A display number the server picks itself, so no one else's is taken.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-for ((i = 0; i < 100; i++)); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
+# A display of our own, and a runtime folder with it where there is none.
+start_xvfb 1024x768x24
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 PATH="$scratch/bin:$PATH" LC_ALL=C.UTF-8 "$program" &

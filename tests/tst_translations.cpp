@@ -102,10 +102,7 @@ private:
     QMap<QString, QString> seen();
 };
 
-void TranslationsTest::initTestCase()
-{
-    ui::prepareApplication();
-}
+void TranslationsTest::initTestCase() { prepare(); }
 
 void TranslationsTest::cleanup()
 {

@@ -56,7 +56,7 @@ licences() {
     local folder=$1/licenses
     local qt_version configure
     qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    configure=$(bash -c "source '$(dirname "$0")/../scripts/windows-qt.sh' && echo \"\${qt_windows_configure[*]}\"")
+    configure=$(bash -c "source '$(dirname "$0")/../scripts/windows-qt.sh' && qt_windows_settle && echo \"\${qt_windows_configure[*]}\"")
     while IFS='|' read -r file text; do
         grep -qF -- "$text" < <(tr -d '\r' <"$folder/$file") || fail "$file in $1 lacks \"$text\""
     done <<EOT
