@@ -29,8 +29,9 @@ rows=(
     "refused                2       sources apt refuses already (an entry without its suite): nothing"
 )
 
+source "$(dirname "$0")/../scripts/lib.sh"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+on_exit 'rm -rf "$scratch"'
 status=0
 for row in "${rows[@]}"; do
     read -r name expected_status what <<<"$row"

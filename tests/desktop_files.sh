@@ -6,6 +6,7 @@
 #   desktop_files.sh hardening BINARY
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 need() {
     command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }
@@ -25,7 +26,7 @@ package)
     need dpkg-deb
     build=$2 id=$3 exe=$4
     scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' EXIT
+    on_exit 'rm -rf "$scratch"'
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
         || { cat "$scratch/cpack.log"; exit 1; }
     debs=("$scratch"/out/*.deb)

@@ -13,6 +13,7 @@
 #       the portable zip holds the program folder as it ships
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
 
 need() {
     command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }
@@ -28,7 +29,7 @@ export TOLVENAR_WINEPREFIX=$scratch/prefix
 # wine calls made here directly.
 export TMPDIR=$TOLVENAR_WINEPREFIX.tmp
 mkdir -p "$TMPDIR"
-trap 'WINEPREFIX=$TOLVENAR_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+on_exit 'WINEPREFIX=$TOLVENAR_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$scratch"'
 unset QT_QPA_PLATFORM TOLVENAR_WINE_PLATFORM
 status=0
 fail() { echo "FAIL: $*"; status=1; }
