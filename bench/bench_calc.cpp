@@ -15,7 +15,7 @@ void fullCalculation(benchmark::State &loop)
     const QString weight = QStringLiteral("72.5");
     const QString height = QStringLiteral("1.82");
     for (auto _ : loop) {
-        auto result = calc::calculate(weight, height, calc::Kilograms, calc::Meters, english);
+        auto result = calc::calculate(weight, height, calc::WeightUnit::Kilograms, calc::HeightUnit::Meters, english);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -36,6 +36,8 @@ private slots:
     void closes_data();
     void closes();
     void reopensFresh();
+    void opensAnyWay_data();
+    void opensAnyWay();
     void link_data();
     void link();
     void linkFocusFrame_data();
@@ -258,11 +260,14 @@ void AboutWindowTest::closes()
 void AboutWindowTest::reopensFresh()
 {
     auto first = std::make_shared<ui::AboutWindow *>(nullptr);
+    // The first opening leaves the focus on the link and a press on it
+    // that the closing cuts short.
     openAbout([first](ui::AboutWindow *about) {
         *first = about;
-        about->findChild<QLabel *>("lblTitle")->setText(QStringLiteral("changed"));
-        about->findChild<QWidget *>("lblDisclaimer")->move(0, 0);
-        about->findChild<QWidget *>("Label1")->setFocus();
+        auto *link = about->findChild<QWidget *>("Label1");
+        QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(link->hasFocus());
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
         about->close();
     });
     auto second = std::make_shared<ui::AboutWindow *>(nullptr);
@@ -286,6 +291,37 @@ void AboutWindowTest::reopensFresh()
     QCOMPARE(*place, QPoint(8, 112));
     QCOMPARE(*focus, QStringLiteral("cmdOK"));
     QCOMPARE(*controls, 7);
+}
+
+// Opened without its button, by the other ways a dialog opens: the same
+// contents, places and focus, centred on its owner.
+void AboutWindowTest::opensAnyWay_data()
+{
+    QTest::addColumn<bool>("windowModal");
+    QTest::newRow("open()") << true;
+    QTest::newRow("show()") << false;
+}
+
+void AboutWindowTest::opensAnyWay()
+{
+    QFETCH(bool, windowModal);
+    m_window->move(200, 200);
+    ui::AboutWindow about(m_window.get());
+    if (windowModal)
+        about.open();
+    else
+        about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.findChild<QLabel *>("lblTitle")->text(), QStringLiteral("Tolvenar"));
+    QCOMPARE(about.findChild<QLabel *>("Label2")->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(about.findChild<QWidget *>("lblDisclaimer")->pos(), QPoint(8, 112));
+    QCOMPARE(about.findChild<QWidget *>("cmdOK")->geometry(), QRect(228, 104, 84, 23));
+    QTRY_VERIFY(about.findChild<QWidget *>("cmdOK")->hasFocus());
+    if (reportsWindowPositions()) {
+        const QPoint offset = about.frameGeometry().center() - m_window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+    about.close();
 }
 
 class UrlCatcher : public QObject

@@ -4,7 +4,6 @@
 
 #include "windowtesting.h"
 
-#include "runtime/widgets/activation.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -282,9 +281,9 @@ void MainWindowTest::returnAfterAbout()
     sendReturn(about, QEvent::KeyPress, false);
     QVERIFY2(*closed, "the key did not close About");
 
-    // The focus is back where it was when About opened, once the window is
-    // active again (which the offscreen platform leaves to the program).
-    runtime::activate(m_window.get());
+    // The window takes the keys again by itself (the offscreen platform
+    // leaves that to the program), with the focus where it was when About
+    // opened.
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about));
     QTest::keyClick(about, Qt::Key_Backtab, Qt::ShiftModifier);

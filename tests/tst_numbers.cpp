@@ -26,6 +26,8 @@ private slots:
     void typedText();
     void toFixed3_data();
     void toFixed3();
+    void checkedDouble_data();
+    void checkedDouble();
 };
 
 void NumbersTest::toNumber_data()
@@ -175,6 +177,38 @@ void NumbersTest::toFixed3()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(runtime::toFixed3(value, QLocale(locale)), text);
+}
+
+void NumbersTest::checkedDouble_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<double>("rounded");  // or none
+
+    QTest::newRow("an index") << 32.0L << 32.0;
+    QTest::newRow("largest double") << static_cast<long double>(DBL_MAX) << DBL_MAX;
+    QTest::newRow("smallest double") << static_cast<long double>(4.9406564584124654e-324) << 4.9406564584124654e-324;
+    QTest::newRow("infinity") << static_cast<long double>(INFINITY) << none;
+    QTest::newRow("NaN") << static_cast<long double>(NAN) << none;
+#if LDBL_MAX_EXP > DBL_MAX_EXP
+    // Only where long double reaches past double (x86's 80 bits).
+    QTest::newRow("a quarter unit past the largest rounds to it") << 0x1.fffffffffffff4p+1023L << DBL_MAX;
+    QTest::newRow("half a unit past the largest") << 0x1.fffffffffffff8p+1023L << none;
+    QTest::newRow("far beyond, negative") << -1e400L << none;
+    QTest::newRow("below the smallest rounds to 0") << 1e-400L << 0.0;
+#endif
+}
+
+void NumbersTest::checkedDouble()
+{
+    QFETCH(long double, value);
+    QFETCH(double, rounded);
+    const auto result = runtime::checkedDouble(value);
+    if (std::isnan(rounded)) {
+        QVERIFY(!result);
+    } else {
+        QVERIFY(result);
+        QCOMPARE(*result, rounded);
+    }
 }
 
 QTEST_APPLESS_MAIN(NumbersTest)

@@ -272,16 +272,16 @@ void TranslationsTest::typedUnits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("de pfund") << "de" << true << "pfund" << int(calc::Pounds);
-    QTest::newRow("de KILOGRAMM") << "de" << true << " KILOGRAMM " << int(calc::Kilograms);
-    QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::Pounds);
-    QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::Feet);
-    QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::Inches);
+    QTest::newRow("de pfund") << "de" << true << "pfund" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("de KILOGRAMM") << "de" << true << " KILOGRAMM " << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
+    QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::HeightUnit::Inches);
     QTest::newRow("de French livres") << "de" << true << "livres" << -1;
-    QTest::newRow("fr livre") << "fr" << true << "Livre" << int(calc::Pounds);
-    QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::Inches);
-    QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::Meters);
-    QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::Feet);
+    QTest::newRow("fr livre") << "fr" << true << "Livre" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::HeightUnit::Inches);
+    QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::HeightUnit::Meters);
+    QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::HeightUnit::Feet);
     QTest::newRow("fr German Zoll") << "fr" << false << "Zoll" << -1;
 }
 
@@ -293,7 +293,11 @@ void TranslationsTest::typedUnits()
     QFETCH(QString, typed);
     QFETCH(int, code);
     ui::installTranslations({language});
-    QCOMPARE(isWeight ? calc::weightUnitCode(typed) : calc::heightUnitCode(typed), code);
+    const std::optional<calc::WeightUnit> weightUnit =
+        isWeight ? calc::weightUnit(typed) : calc::WeightUnit::Kilograms;
+    const std::optional<calc::HeightUnit> heightUnit = isWeight ? calc::HeightUnit::Meters : calc::heightUnit(typed);
+    const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
+    QCOMPARE(isWeight ? index(weightUnit) : index(heightUnit), code);
 
     start();
     typeInto("Text1", "100");
@@ -302,12 +306,9 @@ void TranslationsTest::typedUnits()
     const auto seen = dismissNextModal(window());
     clickCalculate();
     if (code < 0) {
-        QCOMPARE(seen->text, isWeight ? calc::calculate("1", "1", -1, calc::Meters).error().message
-                                      : calc::calculate("1", "1", calc::Kilograms, -1).error().message);
+        QCOMPARE(seen->text, calc::calculate("1", "1", weightUnit, heightUnit).error().message);
     } else {
         QVERIFY2(seen->className.isEmpty(), qPrintable(seen->text));
-        const int weightUnit = isWeight ? code : int(calc::Kilograms);
-        const int heightUnit = isWeight ? int(calc::Meters) : code;
         QCOMPARE(control<QLineEdit>("Text3")->text(), calc::calculate("100", "2", weightUnit, heightUnit)->text);
     }
 }

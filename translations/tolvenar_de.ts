@@ -150,9 +150,5 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <source>Body Mass Index(BMI)</source>
         <translation>Body-Mass-Index (BMI)</translation>
     </message>
-    <message>
-        <source>You are normal.</source>
-        <translation>Sie haben Normalgewicht.</translation>
-    </message>
 </context>
 </TS>

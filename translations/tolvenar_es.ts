@@ -150,9 +150,5 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
         <source>Body Mass Index(BMI)</source>
         <translation>Índice de masa corporal</translation>
     </message>
-    <message>
-        <source>You are normal.</source>
-        <translation>Tiene un peso normal.</translation>
-    </message>
 </context>
 </TS>

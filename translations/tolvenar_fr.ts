@@ -150,9 +150,5 @@ Ouvre une fenêtre qui calcule l&apos;indice de masse corporelle à partir du po
         <source>Body Mass Index(BMI)</source>
         <translation>Votre IMC</translation>
     </message>
-    <message>
-        <source>You are normal.</source>
-        <translation>Votre corpulence est normale.</translation>
-    </message>
 </context>
 </TS>

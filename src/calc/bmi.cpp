@@ -13,8 +13,8 @@ namespace calc {
 namespace {
 
 struct UnitFactor {
-    int weightUnit;
-    int heightUnit;
+    WeightUnit weightUnit;
+    HeightUnit heightUnit;
     double factor;  // turns weight / height^2 in these units into kg/m^2
 };
 
@@ -23,12 +23,12 @@ struct UnitFactor {
 const std::array<UnitFactor, 6> &unitFactors()
 {
     static const std::array<UnitFactor, 6> table{{
-        {Kilograms, Meters, 1.0},
-        {Kilograms, Feet, std::pow(3.28083, 2.0)},
-        {Kilograms, Inches, std::pow(39.37, 2.0)},
-        {Pounds, Meters, 1.0 / 2.2046},
-        {Pounds, Feet, 4.88},
-        {Pounds, Inches, 703},
+        {WeightUnit::Kilograms, HeightUnit::Meters, 1.0},
+        {WeightUnit::Kilograms, HeightUnit::Feet, std::pow(3.28083, 2.0)},
+        {WeightUnit::Kilograms, HeightUnit::Inches, std::pow(39.37, 2.0)},
+        {WeightUnit::Pounds, HeightUnit::Meters, 1.0 / 2.2046},
+        {WeightUnit::Pounds, HeightUnit::Feet, 4.88},
+        {WeightUnit::Pounds, HeightUnit::Inches, 703},
     }};
     return table;
 }
@@ -46,10 +46,11 @@ struct Verdict {
 };
 
 // Tested from the top; the first row that holds wins.
+constexpr const char *normal = QT_TRANSLATE_NOOP("calc", "You are normal.");
 constexpr std::array<Verdict, 4> verdicts{{
     {16.5, QT_TRANSLATE_NOOP("calc", "You are severly underweight.")},
     {18.5, QT_TRANSLATE_NOOP("calc", "You are underweight.")},
-    {25.0, QT_TRANSLATE_NOOP("calc", "You are normal.")},
+    {25.0, normal},
     {30.0, QT_TRANSLATE_NOOP("calc", "You are overweight.")},
 }};
 constexpr const char *aboveAll = QT_TRANSLATE_NOOP("calc", "You are obesity.");
@@ -76,19 +77,19 @@ QStringList shownNames(const std::array<const char *, N> &names)
 
 // A typed name in the shown language first, then in English, which every
 // user may type.
-template <std::size_t N>
-int typedCode(const QString &text, const std::array<const char *, N> &names)
+template <typename Unit, std::size_t N>
+std::optional<Unit> typedUnit(const QString &text, const std::array<const char *, N> &names)
 {
     const QString typed = runtime::typedText(text);
     for (std::size_t i = 0; i < N; ++i) {
         if (typed.compare(shown(names[i]), Qt::CaseInsensitive) == 0)
-            return int(i);
+            return Unit(i);
     }
     for (std::size_t i = 0; i < N; ++i) {
         if (typed.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
-            return int(i);
+            return Unit(i);
     }
-    return -1;
+    return std::nullopt;
 }
 
 InputError error(runtime::ErrorKind kind, Input input, const char *message)
@@ -108,14 +109,14 @@ QStringList heightUnitNames()
     return shownNames(heightUnits);
 }
 
-int weightUnitCode(const QString &text)
+std::optional<WeightUnit> weightUnit(const QString &text)
 {
-    return typedCode(text, weightUnits);
+    return typedUnit<WeightUnit>(text, weightUnits);
 }
 
-int heightUnitCode(const QString &text)
+std::optional<HeightUnit> heightUnit(const QString &text)
 {
-    return typedCode(text, heightUnits);
+    return typedUnit<HeightUnit>(text, heightUnits);
 }
 
 QString verdict(double bmi)
@@ -127,8 +128,14 @@ QString verdict(double bmi)
     return shown(aboveAll);
 }
 
+QString firstVerdict()
+{
+    return shown(normal);
+}
+
 runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, const QString &heightText,
-                                                   int weightUnit, int heightUnit, const QLocale &locale)
+                                                   std::optional<WeightUnit> weightUnit,
+                                                   std::optional<HeightUnit> heightUnit, const QLocale &locale)
 {
     using runtime::ErrorKind;
 
@@ -156,13 +163,14 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
 
     // A unit that is not in the list has no factor; computing with an older
     // one would give a wrong index.
-    if (weightUnit != Kilograms && weightUnit != Pounds) {
+    const auto &factors = unitFactors();
+    const auto weightRow = [&](const UnitFactor &row) { return weightUnit && row.weightUnit == *weightUnit; };
+    if (std::ranges::none_of(factors, weightRow)) {
         return error(ErrorKind::NoSelection, Input::WeightUnit,
                      QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
     }
-    const auto &factors = unitFactors();
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
-        return row.weightUnit == weightUnit && row.heightUnit == heightUnit;
+        return weightRow(row) && heightUnit && row.heightUnit == *heightUnit;
     });
     if (pair == factors.end()) {
         return error(ErrorKind::NoSelection, Input::HeightUnit,

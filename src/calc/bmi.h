@@ -6,23 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace calc {
 
-// Unit codes: the positions of the entries in the main window's unit lists.
-enum WeightUnit { Kilograms = 0, Pounds = 1 };
-enum HeightUnit { Meters = 0, Feet = 1, Inches = 2 };
+// The units, in the order of the entries in the main window's unit lists.
+enum class WeightUnit { Kilograms, Pounds };
+enum class HeightUnit { Meters, Feet, Inches };
 
 // The entries of the two lists, in the order of their codes, in the
 // program's language.
 QStringList weightUnitNames();
 QStringList heightUnitNames();
 
-// The code of the entry that a list's text names, in the program's language
-// or in English, ignoring case, spaces around it and invisible format marks,
-// so a typed "pounds" is Pounds whatever the language; -1 for a text that
+// The unit that a list's text names, in the program's language or in
+// English, ignoring case, spaces around it and invisible format marks, so a
+// typed "pounds" is Pounds whatever the language; nothing for a text that
 // names none.
-int weightUnitCode(const QString &text);
-int heightUnitCode(const QString &text);
+std::optional<WeightUnit> weightUnit(const QString &text);
+std::optional<HeightUnit> heightUnit(const QString &text);
 
 // The inputs of a calculation, so that an error can name the one the user
 // has to change.
@@ -38,16 +40,21 @@ struct BmiResult {
     QString verdict;  // one sentence, in the program's language
 };
 
-// One press of Calculate: reads the two texts and the two list indexes (-1
+// One press of Calculate: reads the two texts and the two units (nothing
 // for a list whose text matches none of its entries) and gives the result
 // to show, or the error to report. Nothing carries over from one press to
 // the next.
 runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, const QString &heightText,
-                                                   int weightUnit, int heightUnit,
+                                                   std::optional<WeightUnit> weightUnit,
+                                                   std::optional<HeightUnit> heightUnit,
                                                    const QLocale &locale = QLocale::system());
 
 // The sentence for an index, tested on the full value, in the program's
 // language; so are the errors' messages.
 QString verdict(double bmi);
+
+// The sentence the main window shows before its first calculation: the
+// normal one.
+QString firstVerdict();
 
 } // namespace calc

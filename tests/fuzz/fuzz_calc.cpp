@@ -270,13 +270,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         texts[i] = QString::fromUtf8(raw[i].data(), qsizetype(raw[i].size()));
 
     // The window matches the lists' texts with the same function.
-    const int weightUnit = calc::weightUnitCode(texts[2]);
-    const int heightUnit = calc::heightUnitCode(texts[3]);
+    const auto weightUnit = calc::weightUnit(texts[2]);
+    const auto heightUnit = calc::heightUnit(texts[3]);
+    const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
     const auto oracleWeightUnit = oracleUnit(raw[2], weightNames);
     const auto oracleHeightUnit = oracleUnit(raw[3], heightNames);
-    if (oracleWeightUnit && *oracleWeightUnit != weightUnit)
+    if (oracleWeightUnit && *oracleWeightUnit != index(weightUnit))
         fail("the weight unit's text matched the wrong entry", texts[2]);
-    if (oracleHeightUnit && *oracleHeightUnit != heightUnit)
+    if (oracleHeightUnit && *oracleHeightUnit != index(heightUnit))
         fail("the height unit's text matched the wrong entry", texts[3]);
 
     const auto result = calc::calculate(texts[0], texts[1], weightUnit, heightUnit, locale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace runtime {
 
@@ -90,10 +91,17 @@ QString toFixed3(double value, const QLocale &locale)
 
 std::optional<double> checkedDouble(long double value)
 {
-    const auto rounded = static_cast<double>(value);
-    if (!std::isfinite(rounded))
+    // A value half a unit in the last place past the largest double, or
+    // further, has no double to round to, and converting it would be
+    // undefined; so would a NaN. Where long double is double, the bound is
+    // infinity and every finite value passes.
+    using limits = std::numeric_limits<double>;
+    static_assert(limits::is_iec559, "the rounding bound assumes IEEE doubles");
+    static const long double bound = static_cast<long double>(limits::max())
+                                     + std::ldexp(1.0L, limits::max_exponent - limits::digits - 1);
+    if (!(std::fabs(value) < bound))
         return std::nullopt;
-    return rounded;
+    return static_cast<double>(value);
 }
 
 } // namespace runtime

@@ -133,23 +133,9 @@ AboutWindow::AboutWindow(QWidget *parent)
         tr("Opens %1 in the browser").arg(m_linkLabel->address().toString()));
     connect(m_linkLabel, &LinkLabel::activated, this, &AboutWindow::openWebAddress);
 
-    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
-    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
-}
-
-int AboutWindow::exec()
-{
-    loadDesign();
-    centreOnOwner();
-    return QDialog::exec();
-}
-
-void AboutWindow::loadDesign()
-{
-    // The controls last as long as the window object: fresh ones would each
-    // get a palette of their own, and the style would draw and cache them
-    // anew at every opening. So every opening loads the design's values
-    // into them instead, whatever the last one left.
+    // The controls are built once and last as long as the window: nothing
+    // the user does changes them, so every opening shows the design as it
+    // is, and the style draws them once rather than at each opening.
     place(m_okButton, "cmdOK", twipsRect(3420, 1560, 1260, 345));
     m_okButton->setText(tr("O K"));
     caption(m_titleLabel, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
@@ -161,6 +147,17 @@ void AboutWindow::loadDesign()
             linkFont);
     caption(m_noticeLabel, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), tr(notice),
             windowFont);
+
+    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
+    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    // Every way of opening it (exec(), open(), show()) comes here, with the
+    // focus on O K and the window over its owner.
+    QDialog::showEvent(event);
+    centreOnOwner();
     m_okButton->setFocus();
 }
 

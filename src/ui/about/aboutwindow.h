@@ -10,8 +10,8 @@ namespace ui {
 class LinkLabel;
 
 // The About window: title, version, the maker's web address as a link and
-// the copyright notice, over a white background. One object serves every
-// opening, each of which loads the design's values afresh.
+// the copyright notice, over a white background. It opens modally with
+// exec() or open(), centred on its owner with the focus on O K.
 class AboutWindow : public QDialog
 {
     Q_OBJECT
@@ -19,11 +19,10 @@ class AboutWindow : public QDialog
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
-    // Opens it modally, with its controls as the design has them.
-    int exec() override;
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void loadDesign();
     void centreOnOwner();
     void openWebAddress();
 

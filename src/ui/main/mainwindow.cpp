@@ -85,7 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     caption(this, "Label2", tr("Height"), twipsRect(240, 780, 735, 315))->setBuddy(m_heightBox);
     caption(this, "Label3", tr("Body Mass Index(BMI)"), twipsRect(240, 1380, 2115, 315))
         ->setBuddy(m_resultBox);
-    m_verdictLabel = caption(this, "Label4", tr("You are normal."), twipsRect(240, 1920, 3975, 315),
+    m_verdictLabel = caption(this, "Label4", calc::firstVerdict(), twipsRect(240, 1920, 3975, 315),
                              verdictFont);
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -100,8 +100,8 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::calculate()
 {
     const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
-                                        calc::weightUnitCode(m_weightUnitList->currentText()),
-                                        calc::heightUnitCode(m_heightUnitList->currentText()));
+                                        calc::weightUnit(m_weightUnitList->currentText()),
+                                        calc::heightUnit(m_heightUnitList->currentText()));
     if (!result) {
         runtime::reportError(this, result.error());
         returnTo(result.error().input);
@@ -136,17 +136,24 @@ void MainWindow::returnTo(calc::Input input)
     }
     control->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-    // The message box has just closed; the window takes the keys again.
-    runtime::activate(this);
+    takeKeysBack();
 }
 
 void MainWindow::showAbout()
 {
-    // One About window for the program's life: every opening loads its
-    // controls afresh, and reuses what the style drew for the last one.
+    // One About window for the program's life, which reuses what the style
+    // drew for the last opening.
     if (!m_about)
         m_about = new AboutWindow(this);
     m_about->exec();
+    takeKeysBack();
+}
+
+void MainWindow::takeKeysBack()
+{
+    // A modal window over this one has just closed: this one takes the keys
+    // again, with the focus where it was or where the error is.
+    runtime::activate(this);
 }
 
 } // namespace ui

@@ -25,6 +25,7 @@ private:
     void calculate();
     void showAbout();
     void returnTo(calc::Input input);
+    void takeKeysBack();
 
     QLineEdit *m_weightBox;
     QLineEdit *m_heightBox;
