@@ -236,13 +236,10 @@ function(tolvenar_add_platform_tests)
     set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
 endfunction()
 
-# The floor that bench/wine_startup.sh starts beside the installed program:
-# the least Qt Widgets program with the same controls (bench/floor), a GUI
-# program like ours. The benchmarks' own build has it when they are on.
+# The floor that bench/wine_startup.sh starts beside the installed program;
+# the benchmarks' own build has it when they are on.
 if(NOT TOLVENAR_BENCH)
-    set(_floor ${PROJECT_SOURCE_DIR}/bench/floor)
-    qt_add_executable(floor WIN32 ${_floor}/main.cpp ${_floor}/floorwindow.h ${_floor}/floorwindow.cpp)
-    target_link_libraries(floor PRIVATE Qt6::Widgets tolvenar_flags)
+    include(${PROJECT_SOURCE_DIR}/bench/floor/floor.cmake)
 endif()
 
 # An installer and a portable zip of the same program folder. The installer

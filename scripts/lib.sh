@@ -83,6 +83,19 @@ on_exit() {
 # The parallel jobs for a build: one a core.
 build_jobs() { nproc 2>/dev/null || echo 2; }
 
+# The centre of one of the main window's controls, in pixels from the top
+# left of its client area, as "X Y": read from the window's design
+# (src/ui/main/design.h, one control a line), which the program is built
+# from, so that a click lands where the control is.
+#   design_centre SOURCE_TREE NAME
+design_centre() {
+    local left top width height
+    read -r left top width height < <(sed -n \
+        "s/.*{\"$2\", *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)}.*/\1 \2 \3 \4/p" \
+        "$1/src/ui/main/design.h") && [ -n "$height" ] || { echo "$me: no control $2 in the design" >&2; exit 1; }
+    echo "$(((2 * left + width) / 30)) $(((2 * top + height) / 30))"
+}
+
 # Starts an X server of our own, Xvfb, on a display number that it picks
 # itself (the first free one), and waits until it takes connections, for at
 # most TOLVENAR_XVFB_TIMEOUT seconds (default 30). Exports DISPLAY and sets

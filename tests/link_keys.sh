@@ -37,8 +37,10 @@ find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | hea
 opened() { [ -f "$scratch/opened" ] && wc -l <"$scratch/opened" || echo 0; }
 main=$(find_window '^Tolvenar$')
 [ -n "$main" ] || fail "the main window did not show"
-# About, by its place in the window (2580, 2580 twips and half its size).
-xdotool mousemove --window "$main" 212 184 click 1
+# About, by its place in the window.
+at=$(design_centre "$(dirname "$0")/.." Command2)
+# shellcheck disable=SC2086 # the two coordinates
+xdotool mousemove --window "$main" $at click 1
 about=$(find_window '^About Tolvenar$')
 [ -n "$about" ] || fail "About did not open"
 

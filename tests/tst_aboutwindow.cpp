@@ -30,6 +30,8 @@ private slots:
     void contents();
     void placement_data();
     void placement();
+    void contrastRatio_data();
+    void contrastRatio();
     void readsInDarkSchemes_data();
     void readsInDarkSchemes();
     void isModal();
@@ -56,18 +58,13 @@ void AboutWindowTest::geometry_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("twips");
 
-    // Twips from the design; 15 to a pixel.
-    const DesignRow rows[] = {
-        {"frmF2", 0, 0, 4920, 2055},
-        {"lblTitle", 120, 300, 4695, 360}, {"Label2", 3300, 780, 1095, 255},
-        {"Label1", 120, 1440, 2595, 255},  {"cmdOK", 3420, 1560, 1260, 345},
-        {"lblDisclaimer", 120, 1680, 3075, 195},
-    };
-    for (const DesignRow &r : rows)
-        QTest::newRow(r.name) << r.name << -1 << QRect(r.left, r.top, r.width, r.height);
+    // The design in twips, which come out as whole pixels, 15 twips each.
+    QTest::newRow("frmF2") << "frmF2" << -1 << designRect(ui::aboutdesign::form);
+    for (const auto &control : ui::aboutdesign::controls)
+        QTest::newRow(control.name) << control.name << -1 << designRect(control);
     // The separator's rules: white and 2 pixels wide, grey and 1 pixel wide.
-    QTest::newRow("Line1(0)") << "Line1" << 0 << QRect(60, 1320, 4740, 30);
-    QTest::newRow("Line1(1)") << "Line1" << 1 << QRect(90, 1320, 4710, 15);
+    QTest::newRow("Line1(0)") << "Line1" << 0 << designRect(ui::aboutdesign::rules[0]);
+    QTest::newRow("Line1(1)") << "Line1" << 1 << designRect(ui::aboutdesign::rules[1]);
 }
 
 void AboutWindowTest::geometry()
@@ -164,6 +161,28 @@ void AboutWindowTest::placement()
                      qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         }
     });
+}
+
+// The measure that the dark scheme checks and the link's colour rely on,
+// against WCAG's own figures.
+void AboutWindowTest::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("paper");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, the same") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself") << QColor(0x3d, 0xae, 0xe9) << QColor(0x3d, 0xae, 0xe9) << 1.0;
+    QTest::newRow("the lightest grey that passes 4.5") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("one step lighter fails") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+}
+
+void AboutWindowTest::contrastRatio()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QColor, paper);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrast(ink, paper) - ratio) < 0.005, qPrintable(QString::number(contrast(ink, paper))));
 }
 
 // A dark scheme, with a highlight colour meant for light text on it.

@@ -118,18 +118,10 @@ void MainWindowTest::geometry_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
 
-    // Twips from the design; 15 to a pixel.
-    const DesignRow rows[] = {
-        {"Form1", 0, 0, 4515, 3165},
-        {"Label1", 240, 240, 795, 255},    {"Text1", 1080, 180, 1515, 345},
-        {"Combo1", 2820, 240, 1335, 315},  {"Label2", 240, 780, 735, 315},
-        {"Text2", 1080, 720, 1515, 315},   {"Combo2", 2820, 720, 1335, 315},
-        {"Label3", 240, 1380, 2115, 315},  {"Text3", 2520, 1320, 1635, 315},
-        {"Label4", 240, 1920, 3975, 315},  {"Command1", 780, 2580, 1215, 375},
-        {"Command2", 2580, 2580, 1215, 375},
-    };
-    for (const DesignRow &r : rows)
-        QTest::newRow(r.name) << r.name << QRect(r.left, r.top, r.width, r.height);
+    // The design in twips, which come out as whole pixels, 15 twips each.
+    QTest::newRow("Form1") << "Form1" << designRect(ui::maindesign::form);
+    for (const auto &control : ui::maindesign::controls)
+        QTest::newRow(control.name) << control.name << designRect(control);
 }
 
 void MainWindowTest::geometry()

@@ -4,8 +4,11 @@
 // it, its controls by their design names, typing into them, and answering
 // the modal windows that a click opens.
 
+#include "runtime/widgets/contrast.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/about/design.h"
 #include "ui/application.h"
+#include "ui/main/design.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAccessible>
@@ -103,10 +106,10 @@ inline bool reportsWindowPositions()
 }
 
 // A control's place in twips, as the design gives it.
-struct DesignRow {
-    const char *name;
-    int left, top, width, height;
-};
+inline QRect designRect(const runtime::DesignPlace &place)
+{
+    return {place.left, place.top, place.width, place.height};
+}
 
 // The face a design font comes out in: the design's own on Windows' own
 // platform, which has it; elsewhere, and in a font database without it (the
@@ -117,16 +120,7 @@ inline QString expectedFamily(const char *design, const char *metricCompatible)
     return QLatin1String(windowsFonts ? design : metricCompatible);
 }
 
-// The contrast ratio of two colours, as WCAG 2 defines it.
-inline double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using runtime::contrast;
 
 // The control named `name` (or the window itself) sits where the design
 // puts it; `index` picks one of a control array.
@@ -142,6 +136,9 @@ inline void checkGeometry(QWidget *top, const QString &name, int index, const QR
         }
     }
     QVERIFY(widget);
+    // The designs are laid out on whole pixels at 96 dpi.
+    for (const int value : {twips.x(), twips.y(), twips.width(), twips.height()})
+        QCOMPARE(value % 15, 0);
     const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
     if (widget == top)
         QCOMPARE(widget->size(), pixels.size());

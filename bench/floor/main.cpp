@@ -1,4 +1,4 @@
-#include "floorwindow.h"
+#include "floor/floorwindow.h"
 
 #include <QApplication>
 #include <QWidget>

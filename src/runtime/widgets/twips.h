@@ -21,6 +21,18 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// A control of a window design: its name and its place in twips from the
+// top left of the client area (for the window itself, its client area).
+struct DesignPlace {
+    const char *name;
+    int left, top, width, height;
+};
+
+constexpr QRect twipsRect(const DesignPlace &place)
+{
+    return twipsRect(place.left, place.top, place.width, place.height);
+}
+
 // The design's fixed dialog border: a title bar with its system menu and
 // close box, no minimise or maximise box, and no resizing.
 constexpr Qt::WindowFlags fixedDialogBorder = Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
@@ -29,10 +41,10 @@ constexpr Qt::WindowFlags fixedDialogBorder = Qt::MSWindowsFixedSizeDialogHint |
 
 // Names a control as its design does and puts it where the design has it.
 template <typename W>
-W *place(W *control, const char *name, const QRect &geometry)
+W *place(W *control, const DesignPlace &design)
 {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    control->setObjectName(QLatin1String(design.name));
+    control->setGeometry(twipsRect(design));
     return control;
 }
 

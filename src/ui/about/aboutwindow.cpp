@@ -1,9 +1,11 @@
 #include "ui/about/aboutwindow.h"
 
 #include "appinfo.h"
+#include "runtime/widgets/contrast.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "runtime/widgets/weblink.h"
+#include "ui/about/design.h"
 #include "ui/about/linklabel.h"
 #include "ui/icon.h"
 
@@ -13,12 +15,10 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 using runtime::place;
-using runtime::twips;
-using runtime::twipsRect;
+namespace design = ui::aboutdesign;
 
 namespace {
 
@@ -33,36 +33,20 @@ constexpr const char *notice = QT_TRANSLATE_NOOP("ui::AboutWindow", "Copyright Â
 static_assert(std::string_view(notice) == appinfo::copyright);
 
 // A caption as the design has it: name, place, text and font.
-void caption(QLabel *label, const char *name, const QRect &geometry, const QString &text,
+void caption(QLabel *label, const runtime::DesignPlace &design, const QString &text,
              const runtime::DesignFont &font)
 {
-    place(label, name, geometry);
+    place(label, design);
     label->setText(text);
     label->setFont(runtime::designFont(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-           + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The colour, darkened just enough to read on white: a desktop's highlight
 // colour may be meant for light text on it, not for text on white.
 QColor readableOnWhite(QColor colour)
 {
-    while (contrast(colour, Qt::white) < 4.5)
+    while (runtime::contrast(colour, Qt::white) < 4.5)
         colour = colour.darker(110);
     return colour;
 }
@@ -84,12 +68,10 @@ QPalette whitePalette(const QPalette &desktop)
     return white;
 }
 
-// One of the two rules of the separator; index 1 is drawn in front.
-void rule(QWidget *parent, int index, int fromX, int toX, int top, int thickness,
-          const QColor &colour)
+// One of the two rules of the separator; the later one is drawn in front.
+void rule(QWidget *parent, int index, const QColor &colour)
 {
-    auto *line = place(new QWidget(parent), "Line1",
-                       QRect(twips(fromX), twips(top), twips(toX - fromX), thickness));
+    auto *line = place(new QWidget(parent), design::rules[std::size_t(index)]);
     line->setProperty("index", index);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -113,7 +95,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(tr("About %1").arg(QLatin1String(appinfo::name)));
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(twips(4920), twips(2055));
+    setFixedSize(runtime::twipsRect(design::form).size());
     setFont(runtime::designFont(windowFont));
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
@@ -136,20 +118,16 @@ AboutWindow::AboutWindow(QWidget *parent)
     // The controls are built once and last as long as the window: nothing
     // the user does changes them, so every opening shows the design as it
     // is, and the style draws them once rather than at each opening.
-    place(m_okButton, "cmdOK", twipsRect(3420, 1560, 1260, 345));
+    place(m_okButton, design::okButton);
     m_okButton->setText(tr("O K"));
-    caption(m_titleLabel, "lblTitle", twipsRect(120, 300, 4695, 360), QString::fromLatin1(appinfo::name),
-            titleFont);
-    caption(m_versionLabel, "Label2", twipsRect(3300, 780, 1095, 255),
-            tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor),
-            versionFont);
-    caption(m_linkLabel, "Label1", twipsRect(120, 1440, 2595, 255), QString::fromLatin1(appinfo::webHost),
-            linkFont);
-    caption(m_noticeLabel, "lblDisclaimer", twipsRect(120, 1680, 3075, 195), tr(notice),
-            windowFont);
+    caption(m_titleLabel, design::title, QString::fromLatin1(appinfo::name), titleFont);
+    caption(m_versionLabel, design::version,
+            tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor), versionFont);
+    caption(m_linkLabel, design::link, QString::fromLatin1(appinfo::webHost), linkFont);
+    caption(m_noticeLabel, design::notice, tr(notice), windowFont);
 
-    rule(this, 0, 60, 4800, 1320, 2, Qt::white);
-    rule(this, 1, 90, 4800, 1320, 1, QColor(0x80, 0x80, 0x80));
+    rule(this, 0, Qt::white);
+    rule(this, 1, QColor(0x80, 0x80, 0x80));
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/icon.h"
+#include "ui/main/design.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,7 @@
 #include <QPushButton>
 
 using runtime::place;
-using runtime::twipsRect;
+namespace design = ui::maindesign;
 
 namespace {
 
@@ -25,19 +26,19 @@ constexpr runtime::DesignFont windowFont{"MS Sans Serif", 8.25};
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
 
-QLabel *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+QLabel *caption(QWidget *parent, const runtime::DesignPlace &design, const QString &text,
                 const runtime::DesignFont &font = captionFont)
 {
-    auto *label = place(new QLabel(text, parent), name, geometry);
+    auto *label = place(new QLabel(text, parent), design);
     label->setFont(runtime::designFont(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QComboBox *unitList(QWidget *parent, const char *name, const QString &accessibleName,
-                    const QStringList &units, const QRect &geometry)
+QComboBox *unitList(QWidget *parent, const runtime::DesignPlace &design, const QString &accessibleName,
+                    const QStringList &units)
 {
-    auto *list = place(new QComboBox(parent), name, geometry);
+    auto *list = place(new QComboBox(parent), design);
     list->setEditable(true);
     // What the user types picks an entry or nothing; it never becomes one.
     list->setInsertPolicy(QComboBox::NoInsert);
@@ -61,32 +62,26 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(programIcon());
-    setFixedSize(runtime::twips(4515), runtime::twips(3165));
+    setFixedSize(runtime::twipsRect(design::form).size());
     QFont font = runtime::designFont(windowFont);
     // Unlike the captions, the boxes show what the user types, in any script.
     font.setStyleStrategy(QFont::PreferDefault);
     setFont(font);
 
     // Created in focus order, which is the order Tab walks.
-    m_weightBox = place(new QLineEdit(this), "Text1", twipsRect(1080, 180, 1515, 345));
-    m_heightBox = place(new QLineEdit(this), "Text2", twipsRect(1080, 720, 1515, 315));
-    m_weightUnitList = unitList(this, "Combo1", tr("Weight unit"), calc::weightUnitNames(),
-                                twipsRect(2820, 240, 1335, 315));
-    m_heightUnitList = unitList(this, "Combo2", tr("Height unit"), calc::heightUnitNames(),
-                                twipsRect(2820, 720, 1335, 315));
-    m_resultBox = place(new QLineEdit(this), "Text3", twipsRect(2520, 1320, 1635, 315));
-    auto *calculateButton = place(new QPushButton(tr("Calculate"), this), "Command1",
-                                  twipsRect(780, 2580, 1215, 375));
-    auto *aboutButton = place(new QPushButton(tr("About"), this), "Command2",
-                              twipsRect(2580, 2580, 1215, 375));
+    m_weightBox = place(new QLineEdit(this), design::weightBox);
+    m_heightBox = place(new QLineEdit(this), design::heightBox);
+    m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), calc::weightUnitNames());
+    m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), calc::heightUnitNames());
+    m_resultBox = place(new QLineEdit(this), design::resultBox);
+    auto *calculateButton = place(new QPushButton(tr("Calculate"), this), design::calculateButton);
+    auto *aboutButton = place(new QPushButton(tr("About"), this), design::aboutButton);
 
     // The labels name the boxes beside them, for screen readers too.
-    caption(this, "Label1", tr("Weight"), twipsRect(240, 240, 795, 255))->setBuddy(m_weightBox);
-    caption(this, "Label2", tr("Height"), twipsRect(240, 780, 735, 315))->setBuddy(m_heightBox);
-    caption(this, "Label3", tr("Body Mass Index(BMI)"), twipsRect(240, 1380, 2115, 315))
-        ->setBuddy(m_resultBox);
-    m_verdictLabel = caption(this, "Label4", calc::firstVerdict(), twipsRect(240, 1920, 3975, 315),
-                             verdictFont);
+    caption(this, design::weightLabel, tr("Weight"))->setBuddy(m_weightBox);
+    caption(this, design::heightLabel, tr("Height"))->setBuddy(m_heightBox);
+    caption(this, design::resultLabel, tr("Body Mass Index(BMI)"))->setBuddy(m_resultBox);
+    m_verdictLabel = caption(this, design::verdictLabel, calc::firstVerdict(), verdictFont);
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
