@@ -12,6 +12,9 @@ set(_runtime_dir ${PROJECT_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${_runtime_dir})
 file(CHMOD ${_runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(TOLVENAR_PLATFORM_TEST_ENV XDG_RUNTIME_DIR=${_runtime_dir})
+# The language rows only this system has: LANGUAGE, which the C locale's
+# messages ignore (tests/CMakeLists.txt).
+set(TOLVENAR_PLATFORM_LANGUAGE_ROWS C:C)
 
 # A release build gets the distribution's hardening flags, the same ones a
 # Debian package build would use (stack protector, _FORTIFY_SOURCE, full

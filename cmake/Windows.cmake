@@ -195,6 +195,9 @@ foreach(_dir /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/lib
     endif()
 endforeach()
 set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
+# Windows has no LANGUAGE: its display language is the one setting (under
+# Wine, what Wine makes of the environment), so no row of its own.
+set(TOLVENAR_PLATFORM_LANGUAGE_ROWS)
 
 # Wine gives a program the display language that LANG names, but takes its
 # regional settings (the numbers' format) from the Unix locale only where

@@ -29,7 +29,7 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto app = runtime::platform::commandLineApplication(argv[0]);
-    ui::installTranslations(QLocale::system().uiLanguages());
+    ui::installTranslations(runtime::platform::uiLanguages());
     const auto answer = runtime::readCommandLine(arguments);
     if (!answer)
         return std::nullopt;
@@ -44,7 +44,9 @@ int main(int argc, char *argv[])
     if (const auto status = answerCommandLine(argc, argv))
         return *status;
 
-    const auto app = runtime::startApplication(argv[0]);
+    const auto app = runtime::startApplication(argv[0], [] {
+        ui::installTranslations(runtime::platform::uiLanguages());
+    });
     ui::prepareApplication();
     ui::MainWindow window;
     window.show();

@@ -37,6 +37,7 @@ void CommandLineTest::arguments_data()
     QTest::newRow("Windows' /?") << QStringList{"/?"} << 2 << "stderr" << "^tolvenar: Unexpected argument '/\\?'\\." + tryHelp;
     QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << 2 << "stderr" << "^tolvenar: Unknown option 'platform'\\." + tryHelp;
     QTest::newRow("Qt's -stylesheet") << QStringList{"-stylesheet", "/etc/passwd"} << 2 << "stderr" << "^tolvenar: Unknown option 'stylesheet'\\." + tryHelp;
+    QTest::newRow("a value for --version") << QStringList{"--version=2"} << 2 << "stderr" << "^tolvenar: Unexpected value after '--version'\\." + tryHelp;
     QTest::newRow("help with more") << QStringList{"--help", "--bogus"} << 2 << "stderr" << "^tolvenar: Unknown option 'bogus'\\." + tryHelp;
 }
 
@@ -84,6 +85,17 @@ void CommandLineTest::startUp_data()
     QTest::newRow("the X11 platform asked for, no display")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:4711"}
         << "^tolvenar: cannot connect to the display \\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\\.\\n$";
+    // In the user's language, which is installed as Qt gives up.
+    QTest::newRow("no display set, in German")
+        << QStringList{"LC_ALL=", "LANG=de_DE.UTF-8"}
+        << "^tolvenar: Keine Verbindung zu einer Anzeige möglich: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\.\\n$";
+    QTest::newRow("a display that is not there, in French")
+        << QStringList{"LC_ALL=", "LANG=fr_FR.UTF-8", "DISPLAY=:4711"}
+        << QString::fromUtf8("^tolvenar\u00A0: impossible de se connecter à l\u2019écran "
+                             "\\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\\.\\n$");
+    QTest::newRow("no display set, LC_ALL=C and LANGUAGE=de")
+        << QStringList{"LC_ALL=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"}
+        << "^tolvenar: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\\n$";
     // Not a display problem, wherever DISPLAY points: Qt's own reason, which
     // names the plugins there are.
     QTest::newRow("a platform that is not there")

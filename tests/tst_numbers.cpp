@@ -91,6 +91,16 @@ void NumbersTest::toNumber_data()
     QTest::newRow("Arabic-Indic digits on an Arabic desktop") << "ar_EG" << "\u0661\u066B\u0665" << 1.5;
     QTest::newRow("ASCII on an Arabic desktop") << "ar_EG" << "1.5" << 1.5;
     QTest::newRow("Persian digits on a Persian desktop") << "fa_IR" << "\u06F7\u06F2" << 72.0;
+    // Any mix of the locale's digits and ASCII's, with either separator.
+    QTest::newRow("Arabic-Indic digits and a dot") << "ar_EG" << "\u0661.\u0667\u0665" << 1.75;
+    QTest::newRow("ASCII digits and the Arabic separator") << "ar_EG" << "1\u066B75" << 1.75;
+    QTest::newRow("both digits mixed") << "ar_EG" << "\u06617\u066B7\u0665" << 17.75;
+    QTest::newRow("Persian digits and a dot") << "fa_IR" << "\u06F1.\u06F5" << 1.5;
+    QTest::newRow("Arabic-Indic digits and two dots") << "ar_EG" << "\u0661.\u0667.\u0665" << none;
+    QTest::newRow("Arabic-Indic digits and a comma") << "ar_EG" << "\u0661,\u0665" << none;
+    QTest::newRow("Arabic-Indic digits, Arabic grouping") << "ar_EG" << "\u0661\u066C\u0665\u0660\u0660" << none;
+    QTest::newRow("Persian digits on an Arabic desktop") << "ar_EG" << "\u06F7\u06F2" << none;
+    QTest::newRow("Hebrew desktop, ASCII digits") << "he_IL" << "1.75" << 1.75;
 
     // What pasting and input methods bring along.
     QTest::newRow("direction marks") << "C" << "\u200E72\u200F" << 72.0;

@@ -6,6 +6,7 @@
 #include "windowtesting.h"
 
 #include "calc/bmi.h"
+#include "runtime/widgets/platform.h"
 #include "runtime/widgets/start.h"
 
 #include <QStyle>
@@ -19,7 +20,8 @@ namespace {
 const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
     "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
-    "About version", "About notice", "About button", "About link description", "help", "refusal"};
+    "About version", "About notice", "About button", "About link description", "help", "refusal",
+    "refusal of a value"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
@@ -107,7 +109,7 @@ void TranslationsTest::initTestCase() { prepare(); }
 void TranslationsTest::cleanup()
 {
     finish();
-    ui::installTranslations(QLocale::system().uiLanguages());
+    ui::installTranslations(runtime::platform::uiLanguages());
 }
 
 void TranslationsTest::shows_data()
@@ -122,25 +124,38 @@ void TranslationsTest::shows_data()
         QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens http://www.tolvenar.example/ in the browser",
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
-        "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'."};
+        "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'.",
+        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'."};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
-        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Größeneinheit", "30,864", "Sie haben Adipositas.",
-        "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
-        "© 2026 die Entwickler von Tolvenar", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
+        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Einheit der Körpergröße", "30,864",
+        "Sie haben Adipositas.", "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
+        "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
-        "tolvenar: Unbekannte Option 'frobnicate'. Siehe „tolvenar --help“."};
+        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen."};
+    // Swiss German writes "ss" for "ß", and keeps its own numbers.
+    QTest::newRow("de_CH") << "de_CH" << QStringList{
+        "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
+        "Kilogramm|Pfund", "Meter|Fuss|Zoll", "Gewichtseinheit", "Einheit der Körpergrösse", "30.864",
+        "Sie haben Adipositas.", "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
+        "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
+        "Aufruf: tolvenar [--help | --version]\n"
+        "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
+        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen."};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
         "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
-        "Vous êtes en situation d'obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
+        "Vous êtes en situation d\u2019obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
         "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre http://www.tolvenar.example/ dans le navigateur",
-        "Utilisation : tolvenar [--help | --version]\n"
-        "Ouvre une fenêtre qui calcule l'indice de masse corporelle à partir du poids et de la taille.",
-        "tolvenar : Option inconnue \"frobnicate\". Essayez « tolvenar --help »."};
+        "Utilisation\u00A0: tolvenar [--help | --version]\n"
+        "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
+        "tolvenar\u00A0: Option inconnue «\u202Ffrobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
+        "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F»."};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Índice de masa corporal", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -148,11 +163,15 @@ void TranslationsTest::shows_data()
         "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre http://www.tolvenar.example/ en el navegador",
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
-        "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help»."};
+        "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help».",
+        "tolvenar: Valor inesperado después de «--version». Pruebe «tolvenar --help»."};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
     QTest::newRow("pt_BR") << "pt_BR" << portuguese;
+    // LANGUAGE does not count under the C locale's messages, as for the
+    // C library: LC_ALL=C asks for English.
+    QTest::newRow("C, LANGUAGE=de") << "C" << english;
 }
 
 // Each row runs in a process of its own, started in the row's language as
@@ -164,7 +183,8 @@ void TranslationsTest::shows()
     QFETCH(QStringList, expected);
     if (qEnvironmentVariable(rowVariable) != QLatin1String(QTest::currentDataTag()))
         QSKIP("a row of its own process, in its own language: ctest -R tst_translations_shows");
-    QCOMPARE(qEnvironmentVariable("LANG"), locale + QStringLiteral(".UTF-8"));
+    if (locale != QLatin1String("C"))
+        QCOMPARE(QLocale::system().name(), QLocale(locale).name());
 
     QCOMPARE(expected.size(), shownTexts.size());
     const QMap<QString, QString> actual = seen();
@@ -220,6 +240,7 @@ QMap<QString, QString> TranslationsTest::seen()
     };
     texts["help"] = answer("--help");
     texts["refusal"] = answer("--frobnicate");
+    texts["refusal of a value"] = answer("--version=1");
     return texts;
 }
 
@@ -282,6 +303,10 @@ void TranslationsTest::typedUnits_data()
     QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::HeightUnit::Inches);
     QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::HeightUnit::Meters);
     QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::HeightUnit::Feet);
+    // Swiss and German spellings alike, whichever is shown.
+    QTest::newRow("de_CH Fuss") << "de_CH" << false << "Fuss" << int(calc::HeightUnit::Feet);
+    QTest::newRow("de_CH fuß") << "de_CH" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
+    QTest::newRow("de FUSS") << "de" << false << "FUSS" << int(calc::HeightUnit::Feet);
     QTest::newRow("fr German Zoll") << "fr" << false << "Zoll" << -1;
 }
 

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Choose a height unit from the list.</source>
-        <translation>Wählen Sie eine Größeneinheit aus der Liste.</translation>
+        <translation>Wählen Sie eine Einheit der Körpergröße aus der Liste.</translation>
     </message>
     <message>
         <source>The result is too large to calculate. Check the weight and the height.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 Siehe „%1 --help“.</translation>
+        <translation>%1: %2 „%1 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -96,12 +96,31 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <translation>Aufruf: %1 [--help | --version]
 Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::StartUp</name>
+    <message>
+        <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1: Keine Verbindung zu einer Anzeige möglich: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
+        <translation>%1: Keine Verbindung zur Anzeige möglich (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutWindow</name>
     <message>
         <source>Copyright © 2026 Tolvenar developers</source>
-        <translation>© 2026 die Entwickler von Tolvenar</translation>
+        <translation>© 2026 Tolvenar-Entwickler</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -128,7 +147,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     </message>
     <message>
         <source>Height unit</source>
-        <translation>Größeneinheit</translation>
+        <translation>Einheit der Körpergröße</translation>
     </message>
     <message>
         <source>Calculate</source>

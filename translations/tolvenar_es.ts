@@ -5,7 +5,7 @@
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
-        <translation>Tiene bajo peso severo.</translation>
+        <translation>Tiene un peso muy bajo.</translation>
     </message>
     <message>
         <source>You are underweight.</source>
@@ -95,6 +95,25 @@
 Opens a window that works out a body mass index from a weight and a height.</source>
         <translation>Uso: %1 [--help | --version]
 Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::StartUp</name>
+    <message>
+        <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1: no se puede conectar con una pantalla: no está definida ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
+        <translation>%1: no se puede conectar con la pantalla (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
     </message>
 </context>
 <context>

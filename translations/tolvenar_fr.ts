@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>You are underweight.</source>
-        <translation>Votre poids est insuffisant.</translation>
+        <translation>Vous êtes en situation de maigreur.</translation>
     </message>
     <message>
         <source>You are normal.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>You are obesity.</source>
-        <translation>Vous êtes en situation d&apos;obésité.</translation>
+        <translation>Vous êtes en situation d’obésité.</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -84,17 +84,36 @@
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1 : %2 Essayez « %1 --help ».</translation>
+        <translation>%1&#xa0;: %2 Essayez «&#x202f;%1 --help&#x202f;».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version]
 Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>Utilisation : %1 [--help | --version]
-Ouvre une fenêtre qui calcule l&apos;indice de masse corporelle à partir du poids et de la taille.</translation>
+        <translation>Utilisation&#xa0;: %1 [--help | --version]
+Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids et de la taille.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#x202f;%1&#x202f;».</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::StartUp</name>
+    <message>
+        <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1&#xa0;: impossible de se connecter à un écran&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
+        <translation>%1&#xa0;: impossible de se connecter à l’écran (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
     </message>
 </context>
 <context>

@@ -75,14 +75,21 @@ QStringList shownNames(const std::array<const char *, N> &names)
     return shownList;
 }
 
+// A name as it is compared: Swiss German writes "ss" where German writes
+// "ß", and both users may type either ("Fuss", "Fuß").
+QString folded(QString name)
+{
+    return name.replace(QChar(0x00DF), QLatin1String("ss")).replace(QChar(0x1E9E), QLatin1String("ss"));
+}
+
 // A typed name in the shown language first, then in English, which every
 // user may type.
 template <typename Unit, std::size_t N>
 std::optional<Unit> typedUnit(const QString &text, const std::array<const char *, N> &names)
 {
-    const QString typed = runtime::typedText(text);
+    const QString typed = folded(runtime::typedText(text));
     for (std::size_t i = 0; i < N; ++i) {
-        if (typed.compare(shown(names[i]), Qt::CaseInsensitive) == 0)
+        if (typed.compare(folded(shown(names[i])), Qt::CaseInsensitive) == 0)
             return Unit(i);
     }
     for (std::size_t i = 0; i < N; ++i) {

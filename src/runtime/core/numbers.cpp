@@ -45,6 +45,34 @@ const QLocale &withoutGroupingKept(const QLocale &locale)
     return strict;
 }
 
+// The text with the locale's own digits, where it has others than ASCII's,
+// as ASCII digits and its decimal separator as a dot; empty where that
+// changes nothing. Users type a mix of both kinds of digits ("١.٧٥" on an
+// Egyptian desktop), and each of the readers takes one kind only.
+QString asciiDigits(const QString &text, const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.first() == U'0')
+        return {};
+    const char32_t first = zero.first();
+    const QString point = locale.decimalPoint();
+    QString ascii;
+    ascii.reserve(text.size());
+    bool changed = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= first && c <= first + 9) {
+            ascii.append(QChar(char16_t(U'0' + (c - first))));
+            changed = true;
+        } else if (point.size() == 1 && c == point.front().unicode() && c != U'.') {
+            ascii.append(u'.');
+            changed = true;
+        } else {
+            ascii.append(QStringView(QChar::fromUcs4(c)));
+        }
+    }
+    return changed ? ascii : QString();
+}
+
 } // namespace
 
 QString typedText(const QString &text)
@@ -79,6 +107,11 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale)
     double value = withoutGroupingKept(locale).toDouble(plain, &ok);
     if (!ok)
         value = dotDecimal.toDouble(plain, &ok);
+    if (!ok) {
+        const QString ascii = asciiDigits(plain, locale);
+        if (!ascii.isEmpty())
+            value = dotDecimal.toDouble(ascii, &ok);
+    }
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -29,7 +29,14 @@ QString family(const char *design)
     return QString::fromLatin1(design);
 }
 
+QLocale::Script designScript = QLocale::LatinScript;
+
 } // namespace
+
+void setDesignScript(QLocale::Script script)
+{
+    designScript = script;
+}
 
 QFont designFont(const DesignFont &font)
 {
@@ -37,9 +44,9 @@ QFont designFont(const DesignFont &font)
     result.setPointSizeF(font.pointSize);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setUnderline(font.underline);
-    // The design's captions are fixed texts that the face covers, so no
-    // fallback faces need looking up for them.
-    result.setStyleStrategy(QFont::NoFontMerging);
+    // The design's captions are fixed texts that the face covers in a Latin
+    // script, so no fallback faces need looking up for them then.
+    result.setStyleStrategy(designScript == QLocale::LatinScript ? QFont::NoFontMerging : QFont::PreferDefault);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 namespace runtime {
 
@@ -16,5 +17,10 @@ struct DesignFont {
 // elsewhere the font asks for a metric-compatible substitute, so no caption
 // is clipped.
 QFont designFont(const DesignFont &font);
+
+// The script the program's texts are written in: where it is not Latin, the
+// design fonts take the letters their faces lack from the system's faces
+// for that script (Arabic from an Arabic face).
+void setDesignScript(QLocale::Script script);
 
 } // namespace runtime

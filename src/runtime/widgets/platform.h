@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,6 +14,11 @@ namespace runtime::platform {
 // The face to ask for where a design names `design`. The design's faces are
 // Windows' own; elsewhere `metricCompatible` has the same widths.
 QString fontFamily(const char *design, const char *metricCompatible);
+
+// The user's languages for messages, in the desktop's order. On Linux,
+// LANGUAGE counts only where the messages locale is not C or POSIX, as the
+// C library has it: people set LC_ALL=C to get English.
+QStringList uiLanguages();
 
 // Whether a command-line argument asks for help the way the system's own
 // programs take it, besides --help: "/?" on Windows.

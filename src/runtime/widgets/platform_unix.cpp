@@ -3,6 +3,7 @@
 #include "runtime/widgets/start.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -15,6 +16,23 @@ QString fontFamily(const char *, const char *metricCompatible)
     // machine with the Windows faces installed still gets the substitute,
     // which has the same metrics.
     return QString::fromLatin1(metricCompatible);
+}
+
+QStringList uiLanguages()
+{
+    // The messages locale as the C library picks it: the first of these
+    // that is set.
+    QByteArray messages;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(variable);
+        if (!messages.isEmpty())
+            break;
+    }
+    // C.UTF-8 is the C locale in another encoding, asked for for the same
+    // reason.
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+        return {QStringLiteral("en")};
+    return QLocale::system().uiLanguages();
 }
 
 bool isHelpHabit(const QString &)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace runtime::platform {
@@ -18,6 +19,11 @@ QString fontFamily(const char *design, const char *metricCompatible)
     const QString family = QString::fromLatin1(design);
     QFont::insertSubstitution(family, QString::fromLatin1(metricCompatible));
     return family;
+}
+
+QStringList uiLanguages()
+{
+    return QLocale::system().uiLanguages();
 }
 
 bool isHelpHabit(const QString &argument)

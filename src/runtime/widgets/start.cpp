@@ -47,8 +47,19 @@ std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
         if (platform::isHelpHabit(read[i]))
             read[i] = QStringLiteral("--help");
     }
-    if (!parser.parse(read))
-        return refuse(parser.errorText());
+    // Qt's own words for a refusal would come in Qt's translations, in
+    // another style than the program's: the program says them itself.
+    if (!parser.parse(read)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return refuse(CommandLine::tr("Unknown option '%1'.").arg(unknown.first()));
+        // The one other way our two options fail: a value given to one.
+        const auto given = std::find_if(read.cbegin() + 1, read.cend(), [](const QString &argument) {
+            return argument.startsWith(u'-') && argument.contains(u'=');
+        });
+        return refuse(CommandLine::tr("Unexpected value after '%1'.")
+                          .arg(given != read.cend() ? given->section(u'=', 0, 0) : parser.errorText()));
+    }
     if (!parser.positionalArguments().isEmpty())
         return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
@@ -79,7 +90,13 @@ struct HeldMessage {
     QString text;
 };
 
+// Start-up's own words, in the user's language.
+struct StartUp {
+    Q_DECLARE_TR_FUNCTIONS(runtime::StartUp)
+};
+
 QtMessageHandler previousHandler = nullptr;
+void (*translateStartUp)() = nullptr;
 // Qt's threads may report while the application is being made.
 std::mutex heldBackMutex;
 QList<HeldMessage> heldBack;
@@ -134,15 +151,18 @@ void startUpHandler(QtMsgType type, const QMessageLogContext &context, const QSt
             pass(note);
         pass(hold(type, context, message));
     } else {
-        const QByteArray display = qgetenv("DISPLAY");
-        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        if (display.isEmpty() && wayland.isEmpty()) {
-            std::fprintf(stderr, "%s: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                         appinfo::executable);
-        } else {
-            std::fprintf(stderr, "%s: cannot connect to the display (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-                         appinfo::executable, display.constData(), wayland.constData());
-        }
+        // The application object exists by now, if not its display, so the
+        // user's language can be installed on it and said in.
+        if (translateStartUp)
+            translateStartUp();
+        const QString display = qEnvironmentVariable("DISPLAY");
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        const QString text = display.isEmpty() && wayland.isEmpty()
+            ? StartUp::tr("%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.")
+                  .arg(QLatin1String(appinfo::executable))
+            : StartUp::tr("%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).")
+                  .arg(QLatin1String(appinfo::executable), display, wayland);
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     }
     std::fflush(stderr);
     std::_Exit(1);
@@ -162,8 +182,9 @@ NameOnlyArguments nameOnlyArguments(const char *programName)
     return {argc, argv};
 }
 
-std::unique_ptr<QApplication> startApplication(const char *programName)
+std::unique_ptr<QApplication> startApplication(const char *programName, void (*installTranslations)())
 {
+    translateStartUp = installTranslations;
     const NameOnlyArguments arguments = nameOnlyArguments(programName);
     previousHandler = qInstallMessageHandler(startUpHandler);
     auto app = std::make_unique<QApplication>(arguments.argc, arguments.argv);

@@ -34,9 +34,11 @@ NameOnlyArguments nameOnlyArguments(const char *programName);
 // The application object, given the program's name alone so that none of
 // Qt's own options take effect; the name is copied, and the caller's buffer
 // may go. Where no display can be reached it says so on the standard error,
-// and where Qt cannot start for another reason it passes Qt's own on; either
-// ends the program with status 1. The messages held back while Qt starts
-// pass on afterwards with their category and context.
-std::unique_ptr<QApplication> startApplication(const char *programName);
+// in the language `installTranslations` installs on the application object
+// (as it is being made) where given, and where Qt cannot start for another
+// reason it passes Qt's own on; either ends the program with status 1. The
+// messages held back while Qt starts pass on afterwards with their category
+// and context.
+std::unique_ptr<QApplication> startApplication(const char *programName, void (*installTranslations)() = nullptr);
 
 } // namespace runtime

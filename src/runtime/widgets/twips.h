@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 namespace runtime {
@@ -39,12 +40,16 @@ constexpr Qt::WindowFlags fixedDialogBorder = Qt::MSWindowsFixedSizeDialogHint |
                                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                               | Qt::WindowCloseButtonHint;
 
-// Names a control as its design does and puts it where the design has it.
+// Names a control as its design does and puts it where the design has it,
+// which its window, once sized, mirrors when it runs right to left: the
+// design's left edge becomes the distance from the window's right edge.
 template <typename W>
 W *place(W *control, const DesignPlace &design)
 {
     control->setObjectName(QLatin1String(design.name));
-    control->setGeometry(twipsRect(design));
+    const QWidget *window = control->parentWidget();
+    control->setGeometry(window ? QStyle::visualRect(window->layoutDirection(), window->rect(), twipsRect(design))
+                                : twipsRect(design));
     return control;
 }
 
