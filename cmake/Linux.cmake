@@ -122,6 +122,9 @@ function(tolvenar_add_platform_tests)
     add_test(NAME apt_sources COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apt_sources.sh
              ${PROJECT_SOURCE_DIR}/scripts/apt-sources ${CMAKE_CURRENT_SOURCE_DIR}/apt-sources)
     set_tests_properties(apt_sources PROPERTIES SKIP_RETURN_CODE 77)
+    # What the Wayland leg reads from the program's protocol trace, in each
+    # release's libwayland format.
+    add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)
     # A release build that could not take the hardening flags fails here.
     if(TOLVENAR_HARDENED)
         add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)

@@ -74,6 +74,16 @@ stop_wayland() {
     trap - EXIT INT TERM HUP
 }
 
+# The string that a client last sent with REQUEST (for example
+# xdg_toplevel.set_title), read from its WAYLAND_DEBUG=client trace on
+# standard input. libwayland names an object interface@id up to 1.21
+# (Debian 12) and interface#id from 1.22 on (Debian 13), where a queue's
+# name may also come first.
+wayland_sent() {
+    local interface=${1%%.*} request=${1#*.}
+    sed -En "s/.*[ >]${interface}[@#][0-9]+\\.${request}\\(\"(.*)\"\\)\$/\\1/p" | tail -1
+}
+
 # Waits up to ten seconds for the socket `path`, while process `pid` lives.
 _wayland_wait_for() {
     local i
