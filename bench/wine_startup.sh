@@ -22,11 +22,9 @@ runs=${RUNS:-9}
 scratch=$(mktemp -d)
 # Every wine and wineserver call below is in this prefix of ours alone.
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Debian's Wine server leaves its socket's folder under TMPDIR: beside the
-# prefix, as wine-run has it, it goes with the scratch folder.
-export TMPDIR=$WINEPREFIX.tmp
-on_exit 'wineserver -k 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"'
-mkdir "$TMPDIR"
+# Wine runs without TMPDIR, as end_wine (scripts/lib.sh) says why.
+unset TMPDIR
+on_exit 'end_wine "$WINEPREFIX"; stop_xvfb; rm -rf "$scratch"'
 start_xvfb 1024x768x24
 
 wineboot -i >/dev/null 2>&1

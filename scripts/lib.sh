@@ -19,11 +19,11 @@ wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for t
 # The Windows build: the cross compiler, Wine with its 32-bit half, the
 # installer's maker, a display for Wine, what building Qt needs, and what the
 # package checks use (xdotool finds the program's window, exiftool reads the
-# shortcut and the installer's version record), and the locales' sources
+# shortcut and the installer's version record, file the program's kind), and the locales' sources
 # that the language rows under Wine compile theirs from.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
                   xvfb xauth ninja-build perl python3 dpkg-dev
-                  xdotool libimage-exiftool-perl unzip locales)
+                  xdotool libimage-exiftool-perl unzip file locales)
 
 # The script's name as its messages give it, e.g. scripts/windows.
 me=$(basename "$(dirname "$0")")/$(basename "$0")
@@ -149,5 +149,29 @@ stop_xvfb() {
     if [ -n "${xvfb_dir:-}" ]; then
         rm -rf "$xvfb_dir"
         xvfb_dir=
+    fi
+}
+
+# Ends the Wine server of the prefix $1 (one of ours), if one runs, waits
+# until it has gone, and removes the folder it kept its socket in, which
+# Wine leaves behind. Every Wine call of ours runs without TMPDIR:
+# Debian 13's Wine aborts with any TMPDIR set, and then both
+# releases' Wine keeps that folder in /tmp. Debian's Wine names it in the
+# prefix's file `wineserver`; upstream Wine's is named by the prefix's device
+# and inode.
+end_wine() {
+    local prefix=$1 name
+    [ -d "$prefix" ] || return 0
+    if command -v wineserver >/dev/null; then
+        env -u TMPDIR WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+        env -u TMPDIR WINEPREFIX="$prefix" wineserver -w 2>/dev/null || true
+    fi
+    if [ -f "$prefix/wineserver" ]; then
+        name=$(cat "$prefix/wineserver")
+        # Only a folder of the form Debian's Wine makes, and never a path.
+        case $name in wine-??????) rm -rf "/tmp/$name" ;; esac
+    else
+        # shellcheck disable=SC2046 # the device and inode, as two numbers
+        rm -rf "/tmp/.wine-$(id -u)/$(printf 'server-%x-%x' $(stat -c '%d %i' "$prefix"))"
     fi
 }

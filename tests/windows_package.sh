@@ -25,11 +25,9 @@ mode=$1 build=$2 style=$3   # the native style's plugin, named by Qt's version
 run=$build/wine-run
 scratch=$(mktemp -d)
 export TOLVENAR_WINEPREFIX=$scratch/prefix
-# The folder of the prefix's Wine server, as wine-run names it, for the
-# wine calls made here directly.
-export TMPDIR=$TOLVENAR_WINEPREFIX.tmp
-mkdir -p "$TMPDIR"
-on_exit 'WINEPREFIX=$TOLVENAR_WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$scratch"'
+# Wine runs without TMPDIR, as end_wine (scripts/lib.sh) says why.
+unset TMPDIR
+on_exit 'end_wine "$TOLVENAR_WINEPREFIX"; rm -rf "$scratch"'
 unset QT_QPA_PLATFORM TOLVENAR_WINE_PLATFORM
 status=0
 fail() { echo "FAIL: $*"; status=1; }
