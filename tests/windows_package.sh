@@ -11,6 +11,11 @@
 #       folder of the user's choosing (/D=)
 #   windows_package.sh zip BUILD_DIR STYLE_PLUGIN
 #       the portable zip holds the program folder as it ships
+#   windows_package.sh made SETUP_EXE ZIP
+#       the installer and the zip made on another machine, under this one's
+#       Wine: the installer's checks above, and the program runs from the
+#       zip's folder with no other DLL on its path; their licences, which
+#       name the building machine's Qt, are checked where they were made
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -21,9 +26,17 @@ need() {
 need wine
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: Wine needs a display"; exit 77; }
 
-mode=$1 build=$2 style=$3   # the native style's plugin, named by Qt's version
-run=$build/wine-run
+mode=$1 build=$2 style=${3:-}   # the native style's plugin, named by Qt's version
 scratch=$(mktemp -d)
+run=$build/wine-run
+if [ "$mode" = made ]; then
+    setup=$2 archive=$3 style=
+    # The wrapper as the Windows build makes it, with no build's prefix or
+    # DLL path: each call here names both.
+    run=$scratch/wine-run
+    sed 's/@TOLVENAR_WINE[A-Z]*@//g' "$(dirname "$0")/../cmake/wine-run.in" >"$run"
+    chmod +x "$run"
+fi
 export TOLVENAR_WINEPREFIX=$scratch/prefix
 # Wine runs without TMPDIR, as end_wine (scripts/lib.sh) says why.
 unset TMPDIR
@@ -77,6 +90,12 @@ EOT
 same_files() {  # FOLDER [EXTRA...]: the folder holds what ships and the extras, nothing else
     local folder=$1; shift
     local expected actual
+    # A package made elsewhere ships one native style, named by its Qt.
+    if [ -z "$style" ]; then
+        style=$(cd "$folder" && find styles -name '*.dll' 2>/dev/null | head -2)
+        [ "$(wc -w <<<"$style")" = 1 ] || fail "the folder $folder holds the styles '$style', not one"
+        shipped="$shipped $style"
+    fi
     expected=$(printf '%s\n' $shipped "$@" | sort)
     actual=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort)
     [ "$expected" = "$actual" ] || { fail "the folder $folder holds:"; diff <(echo "$expected") <(echo "$actual") || true; }
@@ -114,7 +133,7 @@ start_by_shortcut() {
 installed() {
     [ -d "$folder" ] || { fail "nothing was installed in Program Files"; ls "$c"/Program*; return; }
     same_files "$folder" Uninstall.exe
-    licences "$folder"
+    [ "$mode" = made ] || licences "$folder"
     local shortcuts
     shortcuts=$(cd "$menu" && find . -iname '*tolvenar*' | sort | tr '\n' ' ')
     [ "$shortcuts" = "./Tolvenar.lnk " ] || fail "the Start menu holds $shortcuts, not one shortcut Tolvenar"
@@ -135,27 +154,13 @@ installed() {
     start_by_shortcut
 }
 
-case "$mode" in
-folder)
-    cmake --install "$build" --prefix "$scratch/Tolvenar" >/dev/null
-    same_files "$scratch/Tolvenar"
-    licences "$scratch/Tolvenar"
-    # file says it in its own words: "PE32 executable (GUI) Intel 80386" on
-    # Debian 12, "PE32 executable for MS Windows 4.00 (GUI), Intel i386" on 13.
-    file -b "$scratch/Tolvenar/tolvenar.exe" | grep -Eq '^PE32 executable.*\(GUI\).*Intel (80386|i386)' \
-        || fail "tolvenar.exe is not a 32-bit GUI program: $(file -b "$scratch/Tolvenar/tolvenar.exe")"
-    for dll in $shipped; do
-        case $dll in *.dll)
-            i686-w64-mingw32-objdump -h "$scratch/Tolvenar/$dll" | grep -q '\.debug' && fail "$dll is not stripped";;
-        esac
-    done
-
-    # With nothing on the DLL path, every DLL of ours must come from the
-    # folder, and the program must still be running once it has loaded them
-    # all, the platform plugin and the style too (a missing DLL or platform
-    # plugin ends it at once).
+# With nothing on the DLL path, every DLL of ours must come from the
+# program folder FOLDER, and the program must still be running once it has
+# loaded them all, the platform plugin and the style too (a missing DLL or
+# platform plugin ends it at once).
+runs_alone() {
     "$run" true >/dev/null 2>&1 || true   # makes the prefix
-    TOLVENAR_WINEPATH= WINEDEBUG=+loaddll "$run" "$scratch/Tolvenar/tolvenar.exe" >"$scratch/out.log" 2>&1 &
+    TOLVENAR_WINEPATH= WINEDEBUG=+loaddll "$run" "$1/tolvenar.exe" >"$scratch/out.log" 2>&1 &
     program=$!
     loaded_all() {
         local dll
@@ -176,13 +181,46 @@ folder)
         esac
     done
     [ "$(grep -vic 'tolvenar\\\\' <<<"$loaded")" -eq 0 ] || fail "a DLL came from outside the program folder"
+    end_wine "$TOLVENAR_WINEPREFIX"
+}
+
+case "$mode" in
+folder)
+    cmake --install "$build" --prefix "$scratch/Tolvenar" >/dev/null
+    same_files "$scratch/Tolvenar"
+    licences "$scratch/Tolvenar"
+    # file says it in its own words: "PE32 executable (GUI) Intel 80386" on
+    # Debian 12, "PE32 executable for MS Windows 4.00 (GUI), Intel i386" on 13.
+    file -b "$scratch/Tolvenar/tolvenar.exe" | grep -Eq '^PE32 executable.*\(GUI\).*Intel (80386|i386)' \
+        || fail "tolvenar.exe is not a 32-bit GUI program: $(file -b "$scratch/Tolvenar/tolvenar.exe")"
+    for dll in $shipped; do
+        case $dll in *.dll)
+            i686-w64-mingw32-objdump -h "$scratch/Tolvenar/$dll" | grep -q '\.debug' && fail "$dll is not stripped";;
+        esac
+    done
+
+    runs_alone "$scratch/Tolvenar"
     ;;
-installer)
-    need makensis
+installer|made)
+    if [ "$mode" = made ]; then
+        need unzip
+        # The zip's folder first, run as it ships; the program's folder name
+        # is the one the checks look for.
+        unzip -q "$archive" -d "$scratch/unzipped"
+        mv "$scratch/unzipped/$(basename "$archive" .zip)" "$scratch/Tolvenar"
+        same_files "$scratch/Tolvenar"
+        runs_alone "$scratch/Tolvenar"
+    else
+        need makensis
+    fi
     need exiftool
     need xdotool
-    (cd "$build" && cpack -G NSIS -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
-    setup=("$scratch"/out/*-setup.exe)
+    if [ "$mode" = made ]; then
+        setup=("$setup")
+    else
+        (cd "$build" && cpack -G NSIS -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+        setup=("$scratch"/out/*-setup.exe)
+    fi
     [ -f "${setup[0]}" ] || { echo "no installer was made"; exit 1; }
     # The installer's version record, as Explorer shows it.
     record=$(exiftool -s -ProductName -ProductVersion -FileVersion -LegalCopyright -CompanyName "${setup[0]}")
