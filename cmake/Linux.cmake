@@ -81,11 +81,15 @@ function(tolvenar_install_platform_files)
     # format, made from the licence.
     find_program(GZIP gzip REQUIRED)
     configure_file(${_resources}/tolvenar.1.in ${_generated}/${TOLVENAR_EXECUTABLE}.1 @ONLY)
-    configure_file(${_resources}/changelog ${_generated}/changelog COPYONLY)
-    foreach(_page ${TOLVENAR_EXECUTABLE}.1 changelog)
-        execute_process(COMMAND ${GZIP} -9nc ${_generated}/${_page}
-                        OUTPUT_FILE ${_generated}/${_page}.gz COMMAND_ERROR_IS_FATAL ANY)
+    set(_compressed)
+    foreach(_page ${_generated}/${TOLVENAR_EXECUTABLE}.1 ${_resources}/changelog)
+        get_filename_component(_name ${_page} NAME)
+        add_custom_command(OUTPUT ${_generated}/${_name}.gz
+                           COMMAND ${GZIP} -9nc ${_page} > ${_generated}/${_name}.gz
+                           DEPENDS ${_page} VERBATIM)
+        list(APPEND _compressed ${_generated}/${_name}.gz)
     endforeach()
+    add_custom_target(tolvenar_compressed_docs ALL DEPENDS ${_compressed})
     install(FILES ${_generated}/${TOLVENAR_EXECUTABLE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
     file(READ ${PROJECT_SOURCE_DIR}/LICENSE _licence)
@@ -111,17 +115,22 @@ function(tolvenar_add_platform_tests)
     if(TOLVENAR_SANITIZE)
         return()
     endif()
-    set(_check ${CMAKE_CURRENT_SOURCE_DIR}/desktop_files.sh)
-    add_test(NAME desktop_entry COMMAND ${_check} validate-desktop ${TOLVENAR_DESKTOP_FILE})
-    add_test(NAME appstream_metainfo COMMAND ${_check} validate-metainfo ${TOLVENAR_METAINFO_FILE})
+    set(_check ${CMAKE_CURRENT_SOURCE_DIR}/debian_package.sh)
+    # The validators' own verdicts; a test whose validator is not installed
+    # is not run, and says so.
+    find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+    find_program(APPSTREAMCLI appstreamcli)
+    add_test(NAME desktop_entry COMMAND ${DESKTOP_FILE_VALIDATE} ${TOLVENAR_DESKTOP_FILE})
+    add_test(NAME appstream_metainfo COMMAND ${APPSTREAMCLI} validate --no-net --explain ${TOLVENAR_METAINFO_FILE})
+    if(NOT DESKTOP_FILE_VALIDATE)
+        set_tests_properties(desktop_entry PROPERTIES DISABLED TRUE)
+    endif()
+    if(NOT APPSTREAMCLI)
+        set_tests_properties(appstream_metainfo PROPERTIES DISABLED TRUE)
+    endif()
     add_test(NAME debian_package
              COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE})
-    set_tests_properties(desktop_entry appstream_metainfo debian_package PROPERTIES SKIP_RETURN_CODE 77)
-    # The source entries the Windows build adds to apt, over fixtures of
-    # apt's source lists.
-    add_test(NAME apt_sources COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/apt_sources.sh
-             ${PROJECT_SOURCE_DIR}/scripts/apt-sources ${CMAKE_CURRENT_SOURCE_DIR}/apt-sources)
-    set_tests_properties(apt_sources PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77)
     # What the Wayland leg reads from the program's protocol trace, in each
     # release's libwayland format.
     add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)

@@ -28,8 +28,23 @@ endfunction()
 
 # The compiler's DLLs get a folder of their own: the one they sit in also
 # holds 32-bit builds of libraries that Wine's own 64-bit DLLs would pick up.
+# The copies there are stripped, at build time: Debian's carry their debug
+# sections (21 MB for libstdc++ alone). They are what ships, and what every
+# program of ours that the build runs under Wine (embed_icon) needs first.
 set(TOLVENAR_MINGW_RUNTIME_DIR ${PROJECT_BINARY_DIR}/mingw-runtime)
-file(COPY ${TOLVENAR_MINGW_RUNTIME} DESTINATION ${TOLVENAR_MINGW_RUNTIME_DIR})
+file(MAKE_DIRECTORY ${TOLVENAR_MINGW_RUNTIME_DIR})
+find_program(TOLVENAR_MINGW_STRIP ${CMAKE_CXX_COMPILER_TARGET}strip
+             NAMES i686-w64-mingw32-strip REQUIRED)
+set(_stripped)
+foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
+    get_filename_component(_name ${_dll} NAME)
+    add_custom_command(OUTPUT ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name}
+                       COMMAND ${TOLVENAR_MINGW_STRIP} --strip-unneeded -o ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name} ${_dll}
+                       DEPENDS ${_dll})
+    list(APPEND _stripped ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name})
+endforeach()
+add_custom_target(tolvenar_mingw_runtime ALL DEPENDS ${_stripped})
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL add_dependencies embed_icon tolvenar_mingw_runtime)
 set(_winepath)
 foreach(_dir ${TOLVENAR_QT_BIN_DIR} ${TOLVENAR_MINGW_RUNTIME_DIR})
     tolvenar_wine_path(_wdir ${_dir})
@@ -50,15 +65,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
 # nothing else (the icon is embedded as pixels, so no image format plugin).
 # install(RUNTIME_DEPENDENCIES) is not there in a cross build: they are named.
 set(CMAKE_INSTALL_BINDIR .)
-find_program(TOLVENAR_MINGW_STRIP ${CMAKE_CXX_COMPILER_TARGET}strip
-             NAMES i686-w64-mingw32-strip REQUIRED)
-foreach(_dll ${TOLVENAR_MINGW_RUNTIME})
-    get_filename_component(_name ${_dll} NAME)
-    # Debian's copies carry their debug sections: 21 MB for libstdc++ alone.
-    execute_process(COMMAND ${TOLVENAR_MINGW_STRIP} --strip-unneeded ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name}
-                    COMMAND_ERROR_IS_FATAL ANY)
-    install(FILES ${TOLVENAR_MINGW_RUNTIME_DIR}/${_name} DESTINATION .)
-endforeach()
+install(FILES ${_stripped} DESTINATION .)
 foreach(_module Core Gui Widgets)
     install(FILES ${TOLVENAR_QT_BIN_DIR}/Qt6${_module}.dll DESTINATION .)
 endforeach()
@@ -117,23 +124,25 @@ function(tolvenar_debian_copyright out file)
 endfunction()
 
 # Qt for Windows is built by scripts/windows from the source of the Debian
-# package the Linux build uses, with the configure line it names.
-execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev
-                OUTPUT_VARIABLE TOLVENAR_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND bash -c "source '${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh' && qt_windows_settle && echo \"\${qt_windows_configure[*]}\""
-                OUTPUT_VARIABLE TOLVENAR_QT_CONFIGURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpversion
-                OUTPUT_VARIABLE TOLVENAR_MINGW_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+# package the Linux build uses; the note on its licence and source is
+# written at build time from the record that build left beside the DLLs
+# (cmake/qt-licence.cmake).
+get_filename_component(TOLVENAR_QT_WINDOWS_PREFIX ${TOLVENAR_QT_BIN_DIR}/.. ABSOLUTE)
+set(TOLVENAR_QT_SOURCE_RECORD ${TOLVENAR_QT_WINDOWS_PREFIX}/source.txt)
+string(REPLACE "/" "\\" _style_path ${TOLVENAR_QT_STYLE_PLUGIN})
+add_custom_command(OUTPUT ${_licenses}/Qt.txt
+                   COMMAND ${CMAKE_COMMAND} -DRECORD=${TOLVENAR_QT_SOURCE_RECORD} -DOUT=${_licenses}/Qt.txt
+                           -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in -DQt6_VERSION=${Qt6_VERSION}
+                           -DTOLVENAR_QT_STYLE_PLUGIN_PATH=${_style_path} -DTOLVENAR_WEB_HOST=${TOLVENAR_WEB_HOST}
+                           -P ${CMAKE_CURRENT_LIST_DIR}/qt-licence.cmake
+                   DEPENDS ${TOLVENAR_QT_SOURCE_RECORD} ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in
+                           ${CMAKE_CURRENT_LIST_DIR}/qt-licence.cmake
+                   COMMENT "Writing the note on Qt's licence and source")
+add_custom_target(tolvenar_qt_licence_note ALL DEPENDS ${_licenses}/Qt.txt)
 set(_qt_copyright /usr/share/doc/qt6-base-dev/copyright)
 if(NOT EXISTS ${_qt_copyright})
     message(FATAL_ERROR "qt6-base-dev has no ${_qt_copyright}")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in ${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh)
-string(REPLACE "/" "\\" TOLVENAR_QT_STYLE_PLUGIN_PATH ${TOLVENAR_QT_STYLE_PLUGIN})
-file(READ ${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in _qt_notice)
-string(CONFIGURE "${_qt_notice}" _qt_notice @ONLY)
-tolvenar_write_licence(Qt.txt "${_qt_notice}")
 tolvenar_copy_licence(${_qt_copyright} Qt-copyright.txt)
 # Qt's own translations, built into the program, come from another source
 # package with its own terms.
@@ -233,10 +242,18 @@ function(tolvenar_add_platform_tests)
     target_link_libraries(tst_programfile PRIVATE version)
     add_dependencies(tst_programfile tolvenar)
     set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
-    add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
-    add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
-    add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN})
+    add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
+             ${TOLVENAR_QT_SOURCE_RECORD})
+    add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
+             ${TOLVENAR_QT_SOURCE_RECORD})
+    add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
+             ${TOLVENAR_QT_SOURCE_RECORD})
     set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
+    add_test(NAME qt_licence_note
+             COMMAND ${CMAKE_COMMAND} -DGENERATOR=${PROJECT_SOURCE_DIR}/cmake/qt-licence.cmake
+                     -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in
+                     -DFIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/qt-licence -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qt-licence
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/qt_licence_note.cmake)
 endfunction()
 
 # The floor that bench/wine_startup.sh starts beside the installed program;

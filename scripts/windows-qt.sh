@@ -2,9 +2,12 @@
 # build uses, into a cache outside the tree, and reused while its configure
 # line stays the same. Sourced by scripts/windows, which defines `step`.
 
+# Qt's host tools (moc, rcc, lupdate) are the build machine's own Qt's; the
+# Qt for Windows keeps where they are for the builds that use it.
+qt_windows_host=/usr
 qt_windows_configure=(
     -release -shared -opensource -confirm-license
-    -xplatform win32-g++ -qt-host-path /usr
+    -xplatform win32-g++ -qt-host-path "$qt_windows_host"
     -nomake examples -nomake tests
     # What the program and its tests need, and nothing else.
     -no-opengl -no-dbus -no-icu -no-openssl -no-vulkan -no-zstd
@@ -24,37 +27,72 @@ qt_windows_configure=(
 # as 6.4 has, rather than 6.8's DirectWrite one, which knows no bitmap faces
 # such as MS Sans Serif. Direct2D 1.1 only makes a platform plugin of its
 # own, which does not ship.
-# Sets qt_windows_version to the version of the Qt the Linux build uses,
-# without Debian's revision, and completes qt_windows_configure for it.
-# Whatever names the configure line (the build, the licence note, its check)
-# calls this once first.
+# Sets qt_windows_source to the Debian source package of the Qt the Linux
+# build uses and qt_windows_source_version to its full version (Debian's
+# revision included), qt_windows_version to Qt's own version, and completes
+# qt_windows_configure for it.
 qt_windows_settle() {
-    local version
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    qt_windows_version=${version%%+*}
+    qt_windows_source=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
+    qt_windows_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    qt_windows_version=${qt_windows_source_version#*:}
+    qt_windows_version=${qt_windows_version%%[+~-]*}
     case $qt_windows_version in
     6.4.*) qt_windows_configure+=(-no-direct2d -no-feature-directwrite3) ;;
     *) qt_windows_configure+=(-no-feature-directwrite3 -no-feature-direct2d1_1) ;;
     esac
 }
 
+# Fetches the source package into the current folder with apt, in an apt
+# environment of its own under CACHE/apt (its own sources, lists and cache;
+# the machine's keyring and settings), so that /etc/apt is only read. Its
+# sources are the deb-src entries of the Debian archives and suites that
+# the machine's apt takes its packages from, as apt itself lists them.
+#   qt_windows_fetch CACHE
+qt_windows_fetch() {
+    local apt=$1/apt keyring
+    for keyring in /usr/share/keyrings/debian-archive-keyring.{pgp,gpg} ''; do
+        [ -f "$keyring" ] && break
+    done
+    [ -n "$keyring" ] || { echo "Debian's archive keyring is missing: install debian-archive-keyring" >&2; return 1; }
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
+    exec 7>"$apt.lock"
+    flock 7
+    # shellcheck disable=SC2016 # apt's own placeholders
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(ORIGIN)' 'Created-By: Packages' \
+        | while read -r uri release component origin; do
+              if [ "$origin" = Debian ]; then
+                  echo "deb-src [signed-by=$keyring] $uri $release $component"
+              fi
+          done | sort -u >"$apt/sources.list"
+    if [ ! -s "$apt/sources.list" ]; then
+        echo "apt lists no packages from Debian's archive to take sources from: run apt-get update" >&2
+        return 1
+    fi
+    local private=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o "APT::Sandbox::User=$(id -un)")
+    apt-get "${private[@]}" update -qq || return 1
+    apt-get "${private[@]}" source -qq --download-only "$qt_windows_source=$qt_windows_source_version"
+}
+
 # Prints the folder of the installed Qt for Windows, building it if needed.
 # Runs in a subshell of its own, for its traps and its lock. The cache is
-# named by Qt's version, the configure line, the toolchain file and the
-# compiler; a lock on that name lets one run at a time build it, and the
-# others wait and take what it built. A half-built Qt never lands in the
-# cache: it is built and installed in a scratch folder, which goes on any
-# end (an interrupt too), and moved into place once whole.
+# named by the source package's full version, a hash of the configure line,
+# the toolchain file and the compiler; a lock on that name lets one run at a
+# time build it, and the others wait and take what it built. A half-built
+# Qt never lands in the cache: it is built and installed in a scratch
+# folder, which goes on any end (an interrupt too), and moved into place
+# once whole. What it was built from is recorded beside it, in source.txt,
+# which the licence note that ships with it is written from.
 qt_windows_prefix() (
     set -euo pipefail
-    local version toolchain=$PWD/cmake/i686-w64-mingw32.cmake
+    local version toolchain=$PWD/cmake/i686-w64-mingw32.cmake compiler=i686-w64-mingw32-g++-posix
     qt_windows_settle
     version=$qt_windows_version
     local hash
-    hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; cat "$toolchain"; i686-w64-mingw32-g++-posix --version; } \
+    hash=$( { printf '%s\n' "${qt_windows_configure[@]}"; cat "$toolchain"; "$compiler" --version; } \
             | sha256sum | cut -c1-12)
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvenar
-    local prefix=$cache/qt-$version-i686-w64-mingw32-$hash
+    local prefix=$cache/qt-${qt_windows_source_version//:/_}-i686-w64-mingw32-$hash
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"
         exit 0
@@ -79,16 +117,22 @@ qt_windows_prefix() (
     trap 'exit 130' INT
     trap 'exit 143' TERM
 
-    step "fetching Debian's source of Qt $version" >&2
-    ( cd "$work" && apt-get source -qq --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ) >&2 \
-        || { echo "no source package for qt6-base: is there a deb-src entry?" >&2; exit 1; }
-    dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+    step "fetching Debian's source of Qt $version ($qt_windows_source $qt_windows_source_version)" >&2
+    ( cd "$work" && qt_windows_fetch "$cache" ) >&2 \
+        || { echo "apt could not fetch $qt_windows_source $qt_windows_source_version from Debian's archive" >&2; exit 1; }
+    local dsc fetched
+    dsc=$(echo "$work/${qt_windows_source}_"*.dsc)
+    fetched=$(sed -n 's/^Version: //p' "$dsc")
+    [ "$fetched" = "$qt_windows_source_version" ] \
+        || { echo "apt fetched $qt_windows_source $fetched, not $qt_windows_source_version" >&2; exit 1; }
+    dpkg-source -x "$dsc" "$work/src" >/dev/null
 
     step "configuring Qt $version for Windows" >&2
     mkdir -p "$work/build"
     ( cd "$work/build" && "$work/src/configure" -prefix "$work/install" "${qt_windows_configure[@]}" -- \
         -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake ) >"$work/configure.log" 2>&1 \
+        -DQT_HOST_PATH_CMAKE_DIR="$qt_windows_host/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" ) \
+        >"$work/configure.log" 2>&1 \
         || { tail -40 "$work/configure.log" >&2; exit 1; }
 
     step "building Qt $version for Windows (a few minutes on many cores, longer on few)" >&2
@@ -97,6 +141,11 @@ qt_windows_prefix() (
     cmake --install "$work/build" --strip >"$work/install.log" 2>&1 \
         || { tail -20 "$work/install.log" >&2; exit 1; }
 
+    { echo "package: $qt_windows_source"
+      echo "version: $fetched"
+      echo "configure: ${qt_windows_configure[*]}"
+      echo "compiler: $("$compiler" -dumpversion)"
+    } >"$work/install/source.txt"
     touch "$work/install/.complete"
     mv -T "$work/install" "$prefix"
     echo "$prefix"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Checks of the Windows program as a user gets it, under Wine.
-#   windows_package.sh folder BUILD_DIR STYLE_PLUGIN
+#   windows_package.sh folder BUILD_DIR STYLE_PLUGIN QT_RECORD
 #       the installed program folder holds just what ships, and the program
 #       runs from it with no other DLL on its path
-#   windows_package.sh installer BUILD_DIR STYLE_PLUGIN
+#   windows_package.sh installer BUILD_DIR STYLE_PLUGIN QT_RECORD
 #       the installer installs silently into a fresh Wine prefix (program
 #       folder, Start menu shortcut, Apps & features entry), the program
 #       starts through its shortcut, a silent install over it upgrades it in
 #       place, and its uninstaller removes all of it silently, also from a
 #       folder of the user's choosing (/D=)
-#   windows_package.sh zip BUILD_DIR STYLE_PLUGIN
+#   windows_package.sh zip BUILD_DIR STYLE_PLUGIN QT_RECORD
 #       the portable zip holds the program folder as it ships
 #   windows_package.sh made SETUP_EXE ZIP
 #       the installer and the zip made on another machine, under this one's
 #       Wine: the installer's checks above, and the program runs from the
 #       zip's folder with no other DLL on its path; their licences, which
 #       name the building machine's Qt, are checked where they were made
+# QT_RECORD is what the Qt for Windows build recorded of its source
+# (source.txt beside its DLLs), which Qt's licence note must name.
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -27,6 +29,7 @@ need wine
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: Wine needs a display"; exit 77; }
 
 mode=$1 build=$2 style=${3:-}   # the native style's plugin, named by Qt's version
+qt_record=${4:-}
 scratch=$(mktemp -d)
 run=$build/wine-run
 if [ "$mode" = made ]; then
@@ -66,14 +69,17 @@ licenses/mingw-w64-i686-dev.txt"
 # had, the GCC runtime's its exception, winpthreads' its notice.
 licences() {
     local folder=$1/licenses
-    local qt_version configure
-    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    configure=$(bash -c "source '$(dirname "$0")/../scripts/windows-qt.sh' && qt_windows_settle && echo \"\${qt_windows_configure[*]}\"")
+    local package qt_version configure
+    package=$(sed -n 's/^package: //p' "$qt_record")
+    qt_version=$(sed -n 's/^version: //p' "$qt_record")
+    configure=$(sed -n 's/^configure: //p' "$qt_record")
+    [ -n "$package" ] && [ -n "$qt_version" ] && [ -n "$configure" ] || fail "$qt_record records no source"
     while IFS='|' read -r file text; do
         grep -qF -- "$text" < <(tr -d '\r' <"$folder/$file") || fail "$file in $1 lacks \"$text\""
     done <<EOT
 Tolvenar.txt|Permission is hereby granted, free of charge
-Qt.txt|qt6-base, version $qt_version
+Qt.txt|$package, version $qt_version
+Qt.txt|apt-get source $package=$qt_version
 Qt.txt|configure $configure
 LGPL-3.0.txt|GNU LESSER GENERAL PUBLIC LICENSE
 LGPL-3.0.txt|Version 3, 29 June 2007

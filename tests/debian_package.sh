@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Checks of what the desktop and the package manager read.
-#   desktop_files.sh validate-desktop FILE
-#   desktop_files.sh validate-metainfo FILE
-#   desktop_files.sh package BUILD_DIR APP_ID EXECUTABLE
-#   desktop_files.sh hardening BINARY
+# Checks of what the package manager reads, and of the program's hardening.
+#   debian_package.sh package BUILD_DIR APP_ID EXECUTABLE
+#   debian_package.sh hardening BINARY
 # A missing tool skips the check (exit 77) and says which.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
@@ -13,14 +11,6 @@ need() {
 }
 
 case "$1" in
-validate-desktop)
-    need desktop-file-validate
-    desktop-file-validate "$2"
-    ;;
-validate-metainfo)
-    need appstreamcli
-    appstreamcli validate --no-net --explain "$2"
-    ;;
 package)
     need cpack
     need dpkg-deb
