@@ -16,12 +16,13 @@ test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devsc
 # flags); not the benchmark library.
 run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 "${translation_packages[@]}" file dpkg-dev)
 wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
-# The Windows build: the cross compiler, Wine with its 32-bit half, the
-# installer's maker, a display for Wine, what building Qt needs, and what the
-# package checks use (xdotool finds the program's window, exiftool reads the
+# The Windows build: the cross compiler, Wine with its 32-bit half and its
+# own faces (what a Debian user of Wine has, and what the tests measure),
+# the installer's maker, a display for Wine, what building Qt needs, and what
+# the package checks use (xdotool finds the program's window, exiftool reads the
 # shortcut and the installer's version record, file the program's kind), and the locales' sources
 # that the language rows under Wine compile theirs from.
-windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 nsis zip
+windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine nsis zip
                   xvfb xauth ninja-build perl python3 dpkg-dev
                   xdotool libimage-exiftool-perl unzip file locales)
 

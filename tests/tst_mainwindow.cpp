@@ -141,7 +141,7 @@ void MainWindowTest::captionsFit_data()
 void MainWindowTest::captionsFit()
 {
     QFETCH(QString, name);
-    checkCaptionFits(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"));
+    checkCaptionFits(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans", "Microsoft Sans Serif"));
 }
 
 void MainWindowTest::fontsIgnoreTheDesktop_data()
@@ -162,7 +162,7 @@ void MainWindowTest::fontsIgnoreTheDesktop()
     QFETCH(double, points);
 
     QVERIFY(showOnLargeDesktopFont());
-    checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans"), points);
+    checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans", "Microsoft Sans Serif"), points);
 }
 
 void MainWindowTest::returnPressesFocusedButton_data()

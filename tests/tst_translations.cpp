@@ -129,7 +129,7 @@ void TranslationsTest::shows_data()
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
-        "Kilogramm|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Einheit der Körpergröße", "30,864",
+        "Kilo|Pfund", "Meter|Fuß|Zoll", "Gewichtseinheit", "Einheit der Körpergröße", "30,864",
         "Sie haben Adipositas.", "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
@@ -139,7 +139,7 @@ void TranslationsTest::shows_data()
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
         "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
-        "Kilogramm|Pfund", "Meter|Fuss|Zoll", "Gewichtseinheit", "Einheit der Körpergrösse", "30.864",
+        "Kilo|Pfund", "Meter|Fuss|Zoll", "Gewichtseinheit", "Einheit der Körpergrösse", "30.864",
         "Sie haben Adipositas.", "Das Gewicht muss eine Zahl sein.", "OK", "Über Tolvenar", "Version 1.0",
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
@@ -149,7 +149,7 @@ void TranslationsTest::shows_data()
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
-        "Kilogramme|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
+        "Kilos|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
         "Vous êtes en situation d\u2019obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
         "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre http://www.tolvenar.example/ dans le navigateur",
         "Utilisation\u00A0: tolvenar [--help | --version]\n"
@@ -157,8 +157,8 @@ void TranslationsTest::shows_data()
         "tolvenar\u00A0: Option inconnue «\u202Ffrobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
         "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F»."};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
-        "Peso", "Altura", "Índice de masa corporal", "Tiene un peso normal.", "Calcular", "Acerca de",
-        "Kilogramos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
+        "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
+        "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
         "Tiene obesidad.", "El peso debe ser un número.", "Aceptar", "Acerca de Tolvenar", "Versión 1.0",
         "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre http://www.tolvenar.example/ en el navegador",
         "Uso: tolvenar [--help | --version]\n"
@@ -274,6 +274,9 @@ void TranslationsTest::fits()
         QVERIFY(control);
         const QFontMetrics metrics(control->font());
         QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
+        // A raster face drawn at a size it has no strokes for loses them.
+        const QString family = QFontInfo(control->font()).family();
+        QVERIFY2(!scaledScreen() || QFontDatabase::isSmoothlyScalable(family), qPrintable(family));
         for (const QString &text : textsOf(control)) {
             const auto [width, room] = widthAndRoom(control, text);
             QVERIFY2(width <= room,
@@ -294,7 +297,7 @@ void TranslationsTest::typedUnits_data()
     QTest::addColumn<int>("code");
 
     QTest::newRow("de pfund") << "de" << true << "pfund" << int(calc::WeightUnit::Pounds);
-    QTest::newRow("de KILOGRAMM") << "de" << true << " KILOGRAMM " << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("de KILO") << "de" << true << " KILO " << int(calc::WeightUnit::Kilograms);
     QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::WeightUnit::Pounds);
     QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
     QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::HeightUnit::Inches);

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -111,13 +113,29 @@ inline QRect designRect(const runtime::DesignPlace &place)
     return {place.left, place.top, place.width, place.height};
 }
 
-// The face a design font comes out in: the design's own on Windows' own
-// platform, which has it; elsewhere, and in a font database without it (the
-// offscreen platform's on Windows), the metric-compatible face.
-inline QString expectedFamily(const char *design, const char *metricCompatible)
+// Whether the screen the windows open on is scaled above 100 %.
+inline bool scaledScreen()
 {
-    const bool windowsFonts = QGuiApplication::platformName() == QLatin1String("windows");
-    return QLatin1String(windowsFonts ? design : metricCompatible);
+    return QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0;
+}
+
+// The face a design font comes out in: the design's own on Windows' own
+// platform where it is installed (Wine's own faces have MS Sans Serif, but
+// neither Arial nor Times New Roman), and there, on a scaled screen, a
+// raster face's scalable successor in the face the program draws it with
+// (Wine has no Microsoft Sans Serif: the metric-compatible face), which
+// must scale; elsewhere, and in a font database without the design's faces
+// (the offscreen platform's on Windows), the metric-compatible face.
+inline QString expectedFamily(const char *design, const char *metricCompatible,
+                              const char *scalableSuccessor = nullptr)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows")
+        || !QFontDatabase::families().contains(QLatin1String(design)))
+        return QLatin1String(metricCompatible);
+    if (!scalableSuccessor || !scaledScreen())
+        return QLatin1String(design);
+    const QString drawn = QFontInfo(QFont(QLatin1String(scalableSuccessor))).family();
+    return QFontDatabase::isSmoothlyScalable(drawn) ? drawn : QStringLiteral("a raster face, ") + drawn;
 }
 
 using runtime::contrast;

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Kilograms</source>
-        <translation>Kilogramm</translation>
+        <translation>Kilo</translation>
     </message>
     <message>
         <source>Pounds</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Kilograms</source>
-        <translation>Kilogramos</translation>
+        <translation>Kilos</translation>
     </message>
     <message>
         <source>Pounds</source>
@@ -167,7 +167,7 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
     </message>
     <message>
         <source>Body Mass Index(BMI)</source>
-        <translation>Índice de masa corporal</translation>
+        <translation>Su IMC</translation>
     </message>
 </context>
 </TS>

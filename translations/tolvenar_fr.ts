@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Kilograms</source>
-        <translation>Kilogramme</translation>
+        <translation>Kilos</translation>
     </message>
     <message>
         <source>Pounds</source>

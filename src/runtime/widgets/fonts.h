@@ -15,7 +15,10 @@ struct DesignFont {
 
 // The design font as a QFont. The faces the designs name are Windows' own;
 // elsewhere the font asks for a metric-compatible substitute, so no caption
-// is clipped.
+// is clipped. On a screen scaled above 100 % (the primary screen's, where the
+// windows open), a raster face of the design gives way to its scalable
+// successor, as Windows itself substitutes it: a raster face has strokes
+// for a few pixel sizes only, and drawn at others it loses them.
 QFont designFont(const DesignFont &font);
 
 // The script the program's texts are written in: where it is not Latin, the

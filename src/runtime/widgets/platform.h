@@ -12,8 +12,11 @@ class QCoreApplication;
 namespace runtime::platform {
 
 // The face to ask for where a design names `design`. The design's faces are
-// Windows' own; elsewhere `metricCompatible` has the same widths.
-QString fontFamily(const char *design, const char *metricCompatible);
+// Windows' own; elsewhere `metricCompatible` has the same widths. Where
+// `scalableSuccessor` is given, the design's face is a raster one that the
+// screen's scale does not suit, and the successor's face is wanted, as the
+// system maps that name.
+QString fontFamily(const char *design, const char *metricCompatible, const char *scalableSuccessor);
 
 // The user's languages for messages, in the desktop's order. On Linux,
 // LANGUAGE counts only where the messages locale is not C or POSIX, as the

@@ -9,12 +9,12 @@
 
 namespace runtime::platform {
 
-QString fontFamily(const char *, const char *metricCompatible)
+QString fontFamily(const char *, const char *metricCompatible, const char *)
 {
     // Asking for the substitute by name spares a failed lookup, and its
     // search through fallback faces, for every design font at start-up. A
     // machine with the Windows faces installed still gets the substitute,
-    // which has the same metrics.
+    // which has the same metrics and scales to any size.
     return QString::fromLatin1(metricCompatible);
 }
 
