@@ -361,7 +361,7 @@ void AboutWindowTest::link_data()
 
     // The mouse: a click opens it and leaves the focus where it was.
     QTest::newRow("click") << "click" << true << 1 << "cmdOK";
-    QTest::newRow("click, nothing opens it") << "click" << false << 0 << "cmdOK";
+    QTest::newRow("click, nothing opens it, told") << "click" << false << 0 << "cmdOK";
     QTest::newRow("press, release off it") << "press release-outside" << true << 0 << "cmdOK";
     QTest::newRow("press, window hidden, release") << "press hide release" << true << 0 << "closed";
     // The keyboard: the link is the tab stop after O K.
@@ -372,7 +372,7 @@ void AboutWindowTest::link_data()
     QTest::newRow("Tab, Enter") << "tab enter" << true << 1 << "Label1";
     QTest::newRow("Tab, Space") << "tab space" << true << 1 << "Label1";
     QTest::newRow("Tab, Return held") << "tab return-held" << true << 1 << "Label1";
-    QTest::newRow("Tab, Return, nothing opens it") << "tab return" << false << 0 << "Label1";
+    QTest::newRow("Tab, Return, nothing opens it, told") << "tab return" << false << 0 << "Label1";
     QTest::newRow("Tab, Escape") << "tab escape" << true << 0 << "closed";
     // A screen reader's press.
     QTest::newRow("press action") << "press-action" << true << 1 << "cmdOK";
@@ -389,6 +389,17 @@ void AboutWindowTest::link()
     if (handled)
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     auto endedOn = std::make_shared<QString>();
+    // What the boxes over About said; About itself is the modal window
+    // until one comes up.
+    auto told = std::make_shared<QStringList>();
+    QTimer boxes;
+    connect(&boxes, &QTimer::timeout, &boxes, [told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *told << box->text();
+            box->close();
+        }
+    });
+    boxes.start(10);
     openAbout([steps, endedOn](ui::AboutWindow *about) {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about->findChild<QPushButton *>("cmdOK")));
         auto *link = about->findChild<QLabel *>("Label1");
@@ -435,7 +446,8 @@ void AboutWindowTest::link()
                 QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
             }
         }
-        QCoreApplication::processEvents();
+        // A box that told of a failure hands the keys back to About as it goes.
+        QTRY_VERIFY(!about->isVisible() || QApplication::focusWidget());
         if (!about->isVisible() || QApplication::activeModalWidget() != about)
             *endedOn = QStringLiteral("closed");
         else if (QApplication::focusWidget())
@@ -444,7 +456,12 @@ void AboutWindowTest::link()
     });
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(*endedOn, focus);
-    QCOMPARE(catcher.urls, QList<QUrl>(opened, QUrl(QStringLiteral("http://www.tolvenar.example/"))));
+    const QUrl address(QStringLiteral("http://www.tolvenar.example/"));
+    QCOMPARE(catcher.urls, QList<QUrl>(opened, address));
+    // With nothing to open it, the user is told so, and given the address.
+    QCOMPARE(told->size(), handled ? 0 : 1);
+    for (const QString &text : *told)
+        QVERIFY2(text.endsWith(QStringLiteral("\n") + address.toString()), qPrintable(text));
 }
 
 void AboutWindowTest::linkFocusFrame_data()

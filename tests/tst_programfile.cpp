@@ -4,6 +4,7 @@
 // the system's own calls.
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -280,42 +281,66 @@ void ProgramFileTest::manifest()
     QVERIFY2(QString::fromUtf8(manifest).contains(QRegularExpression(pattern)), qPrintable(pattern));
 }
 
-// The command line answers in a message box here. The answer is told by the
-// status the program ends with once its box is closed, as a user would close
-// it: help and the version end with 0, a refusal with 2.
+// Started from the desktop, the program has no console, and the command
+// line's answer shows in a message box; the status it ends with once the
+// box is closed, as a user would close it, says which answer it was: help
+// and the version end with 0, a refusal with 2. Typed in a console (cmd's
+// here), the answer goes to that console's output or error, which this test
+// reads, and no window comes up.
 void ProgramFileTest::commandLine_data()
 {
+    QTest::addColumn<bool>("console");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::newRow("Windows' /? for help") << QStringList{"/?"} << 0;
-    QTest::newRow("--help") << QStringList{"--help"} << 0;
-    QTest::newRow("--version") << QStringList{"--version"} << 0;
-    QTest::newRow("/? with more") << QStringList{"/?", "--bogus"} << 2;
-    QTest::newRow("another slash option") << QStringList{"/h"} << 2;
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("Windows' /? for help") << false << QStringList{"/?"} << 0 << QString() << QString();
+    QTest::newRow("--help") << false << QStringList{"--help"} << 0 << QString() << QString();
+    QTest::newRow("--version") << false << QStringList{"--version"} << 0 << QString() << QString();
+    QTest::newRow("/? with more") << false << QStringList{"/?", "--bogus"} << 2 << QString() << QString();
+    QTest::newRow("another slash option") << false << QStringList{"/h"} << 2 << QString() << QString();
+    const QString usage = QStringLiteral("Usage: tolvenar [--help | --version]\r\nOpens a window that works out a "
+                                         "body mass index from a weight and a height.\r\n");
+    QTest::newRow("console, /?") << true << QStringList{"/?"} << 0 << usage << QString();
+    QTest::newRow("console, --version") << true << QStringList{"--version"} << 0 << "Tolvenar 1.00\r\n" << QString();
+    QTest::newRow("console, refused") << true << QStringList{"/h"} << 2 << QString()
+                                      << "tolvenar: Unexpected argument '/h'. Try 'tolvenar --help'.\r\n";
 }
 
 void ProgramFileTest::commandLine()
 {
+    QFETCH(bool, console);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
     program.setProcessEnvironment(env);
-    program.start(programFile(), arguments);
+    if (console)
+        program.start(QStringLiteral("cmd.exe"), QStringList{"/c", QDir::toNativeSeparators(programFile())} + arguments);
+    else
+        program.start(programFile(), arguments);
     QVERIFY(program.waitForStarted());
 
-    // The program's one window is its message box.
-    HWND box = nullptr;
-    const QDeadlineTimer deadline(20000);
-    while (!box && !deadline.hasExpired() && program.state() == QProcess::Running) {
-        box = shownWindowOf(DWORD(program.processId()));
-        QTest::qSleep(50);
+    if (console) {
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    } else {
+        // The program's one window is its message box.
+        HWND box = nullptr;
+        const QDeadlineTimer deadline(20000);
+        while (!box && !deadline.hasExpired() && program.state() == QProcess::Running) {
+            box = shownWindowOf(DWORD(program.processId()));
+            QTest::qSleep(50);
+        }
+        QVERIFY2(box, "no message box came up");
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        QVERIFY(program.waitForFinished(20000));
     }
-    QVERIFY2(box, "no message box came up");
-    PostMessageW(box, WM_CLOSE, 0, 0);
-    QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
 }

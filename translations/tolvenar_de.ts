@@ -117,6 +117,17 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     </message>
 </context>
 <context>
+    <name>runtime::WebLink</name>
+    <message>
+        <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
+
+%1</source>
+        <translation>Kein Programm hier öffnet Webadressen. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder kopieren Sie sie dorthin:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutWindow</name>
     <message>
         <source>Copyright © 2026 Tolvenar developers</source>

@@ -117,6 +117,17 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
     </message>
 </context>
 <context>
+    <name>runtime::WebLink</name>
+    <message>
+        <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
+
+%1</source>
+        <translation>Ningún programa de este equipo abre direcciones web. Para visitar la página, escriba o copie esta dirección en un navegador web:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutWindow</name>
     <message>
         <source>Copyright © 2026 Tolvenar developers</source>

@@ -117,6 +117,17 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
     </message>
 </context>
 <context>
+    <name>runtime::WebLink</name>
+    <message>
+        <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
+
+%1</source>
+        <translation>Aucun programme ici n&apos;ouvre les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web :
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutWindow</name>
     <message>
         <source>Copyright © 2026 Tolvenar developers</source>

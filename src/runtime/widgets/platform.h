@@ -36,7 +36,8 @@ std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName
 
 // Tells the user the command line's answer, in the application that
 // commandLineApplication made: on the standard output, or on the standard
-// error for a refusal; where a program has no console, in a message box.
+// error for a refusal; where a program has no console (on Windows: started
+// from the desktop rather than typed in a console), in a message box.
 void tellUser(const QString &text, bool refusal);
 
 } // namespace runtime::platform

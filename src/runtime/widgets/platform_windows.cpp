@@ -74,14 +74,68 @@ bool isHelpHabit(const QString &argument)
     return argument == QLatin1String("/?");
 }
 
+namespace {
+
+// Whether the program was started from a console (cmd, PowerShell) and
+// writes its answer there. A GUI program gets no console of its own.
+bool toConsole = false;
+
+// Writes `text` and a line end on the standard output or error as the
+// console gave them: to the console itself in Unicode, or to the file or
+// pipe they were sent to in the console's code page, as console programs
+// write there. Where the console gave none, to the console's screen.
+void writeToConsole(const QString &text, bool refusal)
+{
+    QString lines = text + u'\n';
+    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const std::wstring line = lines.toStdWString();
+    HANDLE handle = GetStdHandle(refusal ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    HANDLE opened = INVALID_HANDLE_VALUE;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        opened = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
+        handle = opened;
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, line.data(), DWORD(line.size()), &written, nullptr);
+    } else {
+        const UINT codePage = GetConsoleOutputCP();
+        const int size = WideCharToMultiByte(codePage, 0, line.data(), int(line.size()), nullptr, 0, nullptr, nullptr);
+        std::string bytes(size_t(std::max(size, 0)), '\0');
+        WideCharToMultiByte(codePage, 0, line.data(), int(line.size()), bytes.data(), size, nullptr, nullptr);
+        WriteFile(handle, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    }
+    if (opened != INVALID_HANDLE_VALUE)
+        CloseHandle(opened);
+}
+
+} // namespace
+
 std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
 {
-    // A GUI program has no console here: the answer goes in a message box.
+    // Typed in a console, the answer goes to that console, as a console
+    // user expects, and needs no display; started from the desktop or a
+    // shortcut, the program has no console, and the answer shows in a box.
+    // Wine hands a GUI program its parent's console from the start, and
+    // then refuses to attach it again.
+    toConsole = AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
+    if (toConsole) {
+        const NameOnlyArguments arguments = nameOnlyArguments(programName);
+        return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
+    }
     return startApplication(programName);
 }
 
 void tellUser(const QString &text, bool refusal)
 {
+    if (toConsole) {
+        writeToConsole(text, refusal);
+        return;
+    }
     QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
     box.exec();

@@ -1,13 +1,39 @@
 #include "runtime/widgets/weblink.h"
 
+#include "runtime/widgets/activation.h"
+
+#include "appinfo.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace runtime {
 
-void openWebAddress(const QUrl &url)
+namespace {
+
+struct WebLink {
+    Q_DECLARE_TR_FUNCTIONS(runtime::WebLink)
+};
+
+} // namespace
+
+void openWebAddress(QWidget *window, const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(appinfo::name),
+                    WebLink::tr("No program here opens web addresses. To visit the page, type or copy "
+                                "this address into a web browser:\n\n%1")
+                        .arg(url.toString()),
+                    QMessageBox::Ok, window);
+    box.setObjectName(QStringLiteral("webAddressUnopened"));
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+    if (window)
+        activate(window);
 }
 
 } // namespace runtime

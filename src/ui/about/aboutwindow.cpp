@@ -166,7 +166,7 @@ void AboutWindow::centreOnOwner()
 
 void AboutWindow::openWebAddress()
 {
-    runtime::openWebAddress(m_linkLabel->address());
+    runtime::openWebAddress(this, m_linkLabel->address());
 }
 
 } // namespace ui
