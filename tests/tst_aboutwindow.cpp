@@ -312,8 +312,9 @@ void AboutWindowTest::reopensFresh()
     QCOMPARE(*controls, 7);
 }
 
-// Opened without its button, by the other ways a dialog opens: the same
-// contents, places and focus, centred on its owner.
+// The main window's About opened by the other ways a dialog opens: the
+// same contents, places and focus, centred on its owner, and the main
+// window takes the keys back when it closes.
 void AboutWindowTest::opensAnyWay_data()
 {
     QTest::addColumn<bool>("windowModal");
@@ -325,22 +326,26 @@ void AboutWindowTest::opensAnyWay()
 {
     QFETCH(bool, windowModal);
     m_window->move(200, 200);
-    ui::AboutWindow about(m_window.get());
+    openAbout([](ui::AboutWindow *) {});
+    auto *about = m_window->findChild<ui::AboutWindow *>();
+    QVERIFY(about);
     if (windowModal)
-        about.open();
+        about->open();
     else
-        about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.findChild<QLabel *>("lblTitle")->text(), QStringLiteral("Tolvenar"));
-    QCOMPARE(about.findChild<QLabel *>("Label2")->text(), QStringLiteral("Version 1.0"));
-    QCOMPARE(about.findChild<QWidget *>("lblDisclaimer")->pos(), QPoint(8, 112));
-    QCOMPARE(about.findChild<QWidget *>("cmdOK")->geometry(), QRect(228, 104, 84, 23));
-    QTRY_VERIFY(about.findChild<QWidget *>("cmdOK")->hasFocus());
+        about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->findChild<QLabel *>("lblTitle")->text(), QStringLiteral("Tolvenar"));
+    QCOMPARE(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(about->findChild<QWidget *>("lblDisclaimer")->pos(), QPoint(8, 112));
+    QCOMPARE(about->findChild<QWidget *>("cmdOK")->geometry(), QRect(228, 104, 84, 23));
+    QTRY_VERIFY(about->findChild<QWidget *>("cmdOK")->hasFocus());
     if (reportsWindowPositions()) {
-        const QPoint offset = about.frameGeometry().center() - m_window->frameGeometry().center();
+        const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
-    about.close();
+    QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!about->isVisible());
+    QVERIFY(waitForActive(m_window.get()));
 }
 
 class UrlCatcher : public QObject

@@ -138,10 +138,12 @@ void MainWindow::showAbout()
 {
     // One About window for the program's life, which reuses what the style
     // drew for the last opening.
-    if (!m_about)
+    if (!m_about) {
         m_about = new AboutWindow(this);
+        // However it was opened, the keys come back here as it closes.
+        connect(m_about, &QDialog::finished, this, &MainWindow::takeKeysBack);
+    }
     m_about->exec();
-    takeKeysBack();
 }
 
 void MainWindow::takeKeysBack()
