@@ -7,7 +7,10 @@
 
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtMath>
 
 using namespace windowtesting;
@@ -391,8 +394,15 @@ void AboutWindowTest::link()
     QFETCH(QString, focus);
 
     UrlCatcher catcher;
+    // With no handler of the test's, nothing may open it either: no opener
+    // on PATH (a stand-in one, or the developer's own browser).
+    QTemporaryDir noOpeners;
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
     if (handled)
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    else
+        qputenv("PATH", QFile::encodeName(noOpeners.path()));
     auto endedOn = std::make_shared<QString>();
     // What the boxes over About said; About itself is the modal window
     // until one comes up.
