@@ -319,10 +319,14 @@ void ProgramFileTest::commandLine()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
     program.setProcessEnvironment(env);
-    if (console)
+    if (console) {
         program.start(QStringLiteral("cmd.exe"), QStringList{"/c", QDir::toNativeSeparators(programFile())} + arguments);
-    else
+    } else {
+        // As from the desktop: a parent without a console, which this test
+        // has from its start.
+        FreeConsole();
         program.start(programFile(), arguments);
+    }
     QVERIFY(program.waitForStarted());
 
     if (console) {

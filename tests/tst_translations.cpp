@@ -97,6 +97,8 @@ private slots:
     void shows();
     void fits_data();
     void fits();
+    void errorBoxWhole_data();
+    void errorBoxWhole();
     void typedUnits_data();
     void typedUnits();
 
@@ -287,6 +289,39 @@ void TranslationsTest::fits()
         openAbout([&check](ui::AboutWindow *about) { check(about); });
     else
         check(window());
+}
+
+void TranslationsTest::errorBoxWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringList{"en"} + QStringLiteral(TOLVENAR_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// An error box's text and button are drawn in the face of the window's
+// texts, which scales on a scaled screen (the system's message font may
+// have bitmap strikes that lose their strokes there).
+void TranslationsTest::errorBoxWhole()
+{
+    QFETCH(QString, language);
+    ui::installTranslations({language});
+    start();
+    auto faces = std::make_shared<QStringList>();
+    onNextModal(window(), [faces](QWidget *modal) {
+        for (QWidget *part : modal->findChildren<QWidget *>()) {
+            if (qobject_cast<QLabel *>(part) || qobject_cast<QAbstractButton *>(part))
+                *faces << QFontInfo(part->font()).family();
+        }
+        modal->close();
+    });
+    clickCalculate();
+    QVERIFY(!faces->isEmpty());
+    if (!scaledScreen())
+        return;
+    const QString windowFace = QFontInfo(control<QLabel>("Label1")->font()).family();
+    QVERIFY(QFontDatabase::isSmoothlyScalable(windowFace));
+    for (const QString &face : *faces)
+        QCOMPARE(face, windowFace);
 }
 
 void TranslationsTest::typedUnits_data()

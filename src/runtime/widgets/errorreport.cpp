@@ -1,6 +1,7 @@
 #include "runtime/widgets/errorreport.h"
 
 #include "runtime/core/errors.h"
+#include "runtime/widgets/fonts.h"
 
 #include "appinfo.h"
 
@@ -21,6 +22,7 @@ void reportError(QWidget *window, const RuntimeError &error)
         box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(appinfo::name), QString(),
                               QMessageBox::Ok, window);
         box->setObjectName(name);
+        box->setFont(messageBoxFont(box->font()));
         if (!window)
             unowned.reset(box);
     }

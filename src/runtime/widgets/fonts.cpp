@@ -62,4 +62,11 @@ QFont designFont(const DesignFont &font)
     return result;
 }
 
+QFont messageBoxFont(QFont font)
+{
+    if (scaledScreen())
+        font.setFamily(family("MS Sans Serif", true));
+    return font;
+}
+
 } // namespace runtime

@@ -21,6 +21,13 @@ struct DesignFont {
 // for a few pixel sizes only, and drawn at others it loses them.
 QFont designFont(const DesignFont &font);
 
+// A message box's font, given the system's (`font`): on a scaled screen in
+// the face the windows' texts get there, at the system's size. Qt draws a
+// face at its unscaled size and scales the drawing, and a face with bitmap
+// strikes for small sizes (Wine's Tahoma, its message font; any raster
+// face) comes out with strokes missing.
+QFont messageBoxFont(QFont font);
+
 // The script the program's texts are written in: where it is not Latin, the
 // design fonts take the letters their faces lack from the system's faces
 // for that script (Arabic from an Arabic face).

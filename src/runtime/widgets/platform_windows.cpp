@@ -1,5 +1,6 @@
 #include "runtime/widgets/platform.h"
 
+#include "runtime/widgets/fonts.h"
 #include "runtime/widgets/start.h"
 
 #include "appinfo.h"
@@ -138,6 +139,7 @@ void tellUser(const QString &text, bool refusal)
     }
     QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
+    box.setFont(messageBoxFont(box.font()));
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/widgets/weblink.h"
 
 #include "runtime/widgets/activation.h"
+#include "runtime/widgets/fonts.h"
 
 #include "appinfo.h"
 
@@ -29,6 +30,7 @@ void openWebAddress(QWidget *window, const QUrl &url)
                         .arg(url.toString()),
                     QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("webAddressUnopened"));
+    box.setFont(messageBoxFont(box.font()));
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
