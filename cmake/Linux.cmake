@@ -134,6 +134,18 @@ function(tolvenar_add_platform_tests)
     # What the Wayland leg reads from the program's protocol trace, in each
     # release's libwayland format.
     add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)
+    # What the Orca screen reader says as the program is driven by keys, in
+    # English and in German; one at a time, as Orca runs once for a user.
+    foreach(_row en:C.UTF-8 de:de_DE.UTF-8)
+        string(REPLACE ":" ";" _row ${_row})
+        list(GET _row 0 _language)
+        list(GET _row 1 _locale)
+        add_test(NAME orca_speech_${_language}
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/orca_speech.sh $<TARGET_FILE:tolvenar>
+                         ${CMAKE_CURRENT_SOURCE_DIR}/orca_speech.tsv ${_language} ${_locale})
+        set_tests_properties(orca_speech_${_language} PROPERTIES
+            SKIP_RETURN_CODE 77 RESOURCE_LOCK orca TIMEOUT 600)
+    endforeach()
     # A release build that could not take the hardening flags fails here.
     if(TOLVENAR_HARDENED)
         add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)

@@ -7,10 +7,17 @@
 # The translations' tools, and Qt's own translations (built into the Windows
 # program): every build of the program needs them.
 translation_packages=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# What the screen reader test listens with: Orca, speech-dispatcher with
+# eSpeak NG and libao (whose null device it speaks into), a window manager,
+# an X server and keys, a session bus, and the locales it compiles the
+# German one from.
+listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+                 openbox xvfb xdotool dbus-daemon locales)
 # The packages a build needs, and those the test suite needs on top.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2
                 "${translation_packages[@]}")
-test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian)
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian
+               "${listen_packages[@]}")
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.

@@ -48,6 +48,7 @@ private slots:
     void linkFocusFrame_data();
     void linkFocusFrame();
     void linkForScreenReaders();
+    void readOnOpening();
 
 };
 
@@ -551,6 +552,24 @@ void AboutWindowTest::linkForScreenReaders()
         QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
         QTRY_VERIFY(iface->state().focused);
+    });
+}
+
+void AboutWindowTest::readOnOpening()
+{
+    // A screen reader reads the labels in the window's order as it opens,
+    // Orca only those of three words or more; "©" is spoken "copyright".
+    openAbout([](ui::AboutWindow *about) {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(about);
+        QVERIFY(window);
+        QStringList labels;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Name).isEmpty())
+                labels << child->text(QAccessible::Name);
+        }
+        QCOMPARE(labels, QStringList({QStringLiteral("Tolvenar"), QStringLiteral("Tolvenar Version 1.0"),
+                                      QString::fromUtf8("\u00a9 2026 Tolvenar developers")}));
     });
 }
 

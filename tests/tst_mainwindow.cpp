@@ -23,6 +23,11 @@ private slots:
 
     void startsReady();
     void namesForScreenReaders();
+    void firstVisitHeard_data();
+    void firstVisitHeard();
+    void resultTold_data();
+    void resultTold();
+    void entryTold();
     void geometry_data();
     void geometry();
     void captionsFit_data();
@@ -98,8 +103,9 @@ void MainWindowTest::namesForScreenReaders()
     QCOMPARE(accessibleName(control<QWidget>("Text1")), QStringLiteral("Weight"));
     QCOMPARE(accessibleName(control<QWidget>("Text2")), QStringLiteral("Height"));
     QCOMPARE(accessibleName(control<QWidget>("Text3")), QStringLiteral("Body Mass Index(BMI)"));
-    // On Linux, Qt gives a combo box's current text as its accessible name;
-    // what names the list there is its description and its text box's name.
+    // A unit list is named by its purpose: its own name where Qt gives that
+    // (Windows), and the label that names it where Qt names a combo box by
+    // its current entry (Linux). The entry is its value.
     const std::pair<const char *, const char *> lists[] = {{"Combo1", "Weight unit"},
                                                            {"Combo2", "Height unit"}};
     for (const auto &[name, expected] : lists) {
@@ -107,10 +113,135 @@ void MainWindowTest::namesForScreenReaders()
         QCOMPARE(list->accessibleName(), QLatin1String(expected));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Description), QLatin1String(expected));
+        QCOMPARE(iface->text(QAccessible::Value), list->currentText());
+        QStringList labels;
+        for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList(QLatin1String(expected)));
         QCOMPARE(accessibleName(list->lineEdit()), QLatin1String(expected));
     }
     QCOMPARE(accessibleName(control<QWidget>("Command1")), QStringLiteral("Calculate"));
+}
+
+// Counts the times a widget shows, and what its accessible name was each
+// time: a screen reader hears a notification as it shows.
+class ShowListener : public QObject
+{
+public:
+    explicit ShowListener(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Show)
+            heard << accessibleName(m_widget);
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+// The window's one notification, which tells screen readers what changed
+// away from the focus; null when there is none or more than one.
+static QWidget *notificationOf(QWidget *window)
+{
+    QWidget *notification = nullptr;
+    for (auto *child : window->findChildren<QWidget *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
+        if (iface && iface->role() == QAccessible::Notification) {
+            if (notification)
+                return nullptr;
+            notification = child;
+        }
+    }
+    return notification;
+}
+
+void MainWindowTest::firstVisitHeard_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Height") << "Text1" << "Text2";
+    QTest::newRow("the result box") << "Combo2" << "Text3";
+}
+
+void MainWindowTest::firstVisitHeard()
+{
+    // A box's caret moving before the focus reaches it makes Orca take the
+    // box in silence; on a first visit by Tab the focus must come first.
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    control<QWidget>(qPrintable(from))->setFocus();
+    auto *box = control<QLineEdit>(qPrintable(to));
+    // Qt tells screen readers of the caret where it signals its move.
+    QSignalSpy caretMoves(box, &QLineEdit::cursorPositionChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(caretMoves.count(), 0);
+}
+
+void MainWindowTest::resultTold_data()
+{
+    QTest::addColumn<QStringList>("weights");  // each typed with height 1.5 and calculated
+    QTest::addColumn<QStringList>("told");     // what screen readers are told, in order
+    QTest::addColumn<QString>("description");  // the result box's, after the last
+
+    QTest::newRow("a result") << QStringList{"72"} << QStringList{"32.000. You are obesity."} << "You are obesity.";
+    QTest::newRow("the same twice, told twice") << QStringList{"40", "40"}
+        << QStringList{"17.778. You are underweight.", "17.778. You are underweight."} << "You are underweight.";
+    QTest::newRow("an error first: nothing, and no verdict") << QStringList{"seventy"} << QStringList{} << "";
+    QTest::newRow("an error after a result") << QStringList{"50", "x"}
+        << QStringList{"22.222. You are normal."} << "You are normal.";
+}
+
+void MainWindowTest::resultTold()
+{
+    QFETCH(QStringList, weights);
+    QFETCH(QStringList, told);
+    QFETCH(QString, description);
+
+    QWidget *notification = notificationOf(m_window.get());
+    QVERIFY(notification);
+    QVERIFY(notification->isHidden());
+    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+    ShowListener listener(notification);
+
+    typeInto("Text2", "1.5");
+    auto *calculateButton = control<QPushButton>("Command1");
+    for (const QString &weight : std::as_const(weights)) {
+        typeInto("Text1", weight);
+        calculateButton->setFocus();
+        bool number = false;
+        weight.toDouble(&number);
+        if (!number)
+            dismissNextModal(m_window.get());
+        QTest::keyClick(calculateButton, Qt::Key_Space);
+        // The focus stays where the user pressed; an error moves it.
+        QCOMPARE(m_window->focusWidget() == calculateButton, number);
+    }
+    QCOMPARE(listener.heard, told);
+    QAccessibleInterface *resultBox = QAccessible::queryAccessibleInterface(control<QWidget>("Text3"));
+    QCOMPARE(resultBox->text(QAccessible::Description), description);
+    QCOMPARE(resultBox->text(QAccessible::Name), QStringLiteral("Body Mass Index(BMI)"));
+    QVERIFY(resultBox->state().editable && resultBox->state().focusable);
+}
+
+void MainWindowTest::entryTold()
+{
+    // An arrow key's entry is told; the program's own choice of one is not.
+    QWidget *notification = notificationOf(m_window.get());
+    QVERIFY(notification);
+    ShowListener listener(notification);
+    auto *weightUnit = control<QComboBox>("Combo1");
+    weightUnit->setFocus();
+    QTRY_VERIFY(weightUnit->hasFocus());
+    QTest::keyClick(weightUnit, Qt::Key_Down);
+    QTest::keyClick(weightUnit, Qt::Key_Up);
+    weightUnit->setCurrentIndex(1);
+    QCOMPARE(listener.heard, QStringList({"Pounds", "Kilograms"}));
+    QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(weightUnit));
 }
 
 void MainWindowTest::geometry_data()

@@ -125,6 +125,15 @@ AboutWindow::AboutWindow(QWidget *parent)
             tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor), versionFont);
     caption(m_linkLabel, design::link, QString::fromLatin1(appinfo::webHost), linkFont);
     caption(m_noticeLabel, design::notice, tr(notice), windowFont);
+    // Read out as the window opens, in this order. Orca reads a dialog's
+    // labels of three words or more that its title does not hold: so the
+    // version tells the program's name with it, and the notice is heard
+    // from its sign on, since speech says "©" as "copyright" and would
+    // double the word.
+    m_versionLabel->setAccessibleName(
+        QStringLiteral("%1 %2").arg(m_titleLabel->text(), m_versionLabel->text()));
+    const QString noticeText = m_noticeLabel->text();
+    m_noticeLabel->setAccessibleName(noticeText.mid(std::max<qsizetype>(0, noticeText.indexOf(u'©'))));
 
     rule(this, 0, Qt::white);
     rule(this, 1, QColor(0x80, 0x80, 0x80));

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "runtime/widgets/activation.h"
+#include "runtime/widgets/announcer.h"
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
 #include "runtime/widgets/fonts.h"
@@ -10,6 +11,7 @@
 #include "ui/icon.h"
 #include "ui/main/design.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,17 @@ QLabel *caption(QWidget *parent, const runtime::DesignPlace &design, const QStri
     return label;
 }
 
+QLineEdit *textBox(QWidget *parent, const runtime::DesignPlace &design)
+{
+    auto *box = place(new QLineEdit(parent), design);
+    // A box tells screen readers of its caret's first move, wherever it is;
+    // made here, it is not the one that Tab makes on the first visit, which
+    // would reach Orca before the focus does, and Orca would then take the
+    // box in silence.
+    box->setCursorPosition(0);
+    return box;
+}
+
 QComboBox *unitList(QWidget *parent, const runtime::DesignPlace &design, const QString &accessibleName,
                     const QStringList &units)
 {
@@ -42,11 +55,15 @@ QComboBox *unitList(QWidget *parent, const runtime::DesignPlace &design, const Q
     list->setEditable(true);
     // What the user types picks an entry or nothing; it never becomes one.
     list->setInsertPolicy(QComboBox::NoInsert);
-    // Qt on Linux gives a combo box's current text as its accessible name, so
-    // the name is also its description and its text box's name there.
+    // Qt on Linux gives a combo box's current text as its accessible name,
+    // and its name comes from a label instead: one that names its purpose,
+    // never shown. Elsewhere the accessible name is its name.
     list->setAccessibleName(accessibleName);
-    list->setAccessibleDescription(accessibleName);
     list->lineEdit()->setAccessibleName(accessibleName);
+    auto *label = new QLabel(accessibleName, parent);
+    label->setObjectName(QLatin1String(design.name) + QLatin1String("Label"));
+    label->setBuddy(list);
+    label->hide();
     list->addItems(units);
     list->setCurrentIndex(0);
     return list;
@@ -69,11 +86,11 @@ MainWindow::MainWindow(QWidget *parent)
     setFont(font);
 
     // Created in focus order, which is the order Tab walks.
-    m_weightBox = place(new QLineEdit(this), design::weightBox);
-    m_heightBox = place(new QLineEdit(this), design::heightBox);
+    m_weightBox = textBox(this, design::weightBox);
+    m_heightBox = textBox(this, design::heightBox);
     m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), calc::weightUnitNames());
     m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), calc::heightUnitNames());
-    m_resultBox = place(new QLineEdit(this), design::resultBox);
+    m_resultBox = textBox(this, design::resultBox);
     auto *calculateButton = place(new QPushButton(tr("Calculate"), this), design::calculateButton);
     auto *aboutButton = place(new QPushButton(tr("About"), this), design::aboutButton);
 
@@ -83,6 +100,16 @@ MainWindow::MainWindow(QWidget *parent)
     caption(this, design::resultLabel, tr("Body Mass Index(BMI)"))->setBuddy(m_resultBox);
     m_verdictLabel = caption(this, design::verdictLabel, calc::firstVerdict(), verdictFont);
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_announcer = new runtime::Announcer(this);
+
+    // Qt moves a unit list's caret before it changes its text, so Orca says
+    // nothing of the entry that an arrow key picks: it is told here.
+    for (QComboBox *list : {m_weightUnitList, m_heightUnitList}) {
+        connect(list, &QComboBox::activated, m_announcer, [list, announcer = m_announcer] {
+            if (list->hasFocus() && !list->view()->isVisible())
+                announcer->announce(list->currentText());
+        });
+    }
 
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
@@ -106,6 +133,11 @@ void MainWindow::calculate()
     // A result wider than the box shows its start.
     m_resultBox->setCursorPosition(0);
     m_verdictLabel->setText(result->verdict);
+    // Heard where the focus stays, the button pressed; and with the result
+    // box when it is visited. Before the first result the box is empty, and
+    // tells no verdict.
+    m_resultBox->setAccessibleDescription(result->verdict);
+    m_announcer->announce(QStringLiteral("%1. %2").arg(result->text, result->verdict));
 }
 
 void MainWindow::returnTo(calc::Input input)

@@ -8,6 +8,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace runtime {
+class Announcer;
+}
+
 namespace ui {
 
 class AboutWindow;
@@ -33,6 +37,7 @@ private:
     QComboBox *m_heightUnitList;
     QLineEdit *m_resultBox;
     QLabel *m_verdictLabel;
+    runtime::Announcer *m_announcer;
     AboutWindow *m_about = nullptr;
 };
 

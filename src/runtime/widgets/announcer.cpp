@@ -1,0 +1,59 @@
+#include "runtime/widgets/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(runtime::Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<runtime::Announcer *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Keyed by the class name: Qt makes a widget's interface as soon as the
+// widget is made, before anything else could tell the two apart.
+QAccessibleInterface *announcerAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(runtime::Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(static_cast<runtime::Announcer *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+namespace runtime {
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(announcerAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    // A pixel that draws nothing and takes neither the focus nor a click.
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+    // Hidden first, so that the same text twice is told twice.
+    hide();
+    m_text = text;
+    show();
+}
+
+} // namespace runtime
