@@ -170,8 +170,11 @@ LANGUAGE= LANG="$locale" orca --debug-file "$speech" >"$scratch/orca.out" 2>&1 <
 orca_pid=$!
 pids+=($orca_pid)
 
+# What Orca has said, a string a line: its record has each as
+# "SPEECH OUTPUT: 'string'" and the voice after it (Orca 43: "{...}" or
+# " voice=...", Orca 48: " ACSS...").
 spoken() {
-    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\({.*}\)\?\( voice=[a-z]*\)\?\({.*}\)\?$/\1/p" "$speech" 2>/dev/null
+    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\([ {].*\)\?$/\1/p" "$speech" 2>/dev/null
 }
 # Waits until the phrases (separated by " | ") have been spoken in order
 # after line $1 of what has been spoken, for at most $2 seconds; then until
@@ -198,14 +201,16 @@ wait_for() {
         sleep 0.05
     done
 }
-# Whether what was said ($1) holds the phrases of $2 in their order. A
-# phrase written "=phrase" must be said exactly once, "!phrase" not at all.
+# Whether what was said ($1) holds the phrases of $2 in their order,
+# capitals or not. A phrase written "=phrase" must be said exactly once,
+# "!phrase" not at all.
 in_order() {
     local all rest phrase
     all=$(printf '%s\n' "$1" | tr '\n' ' ')
+    all=${all,,}
     rest=$all
     local IFS=$'\x1f'
-    for phrase in $(printf '%s' "$2" | sed 's/ | /\x1f/g'); do
+    for phrase in $(printf '%s' "${2,,}" | sed 's/ | /\x1f/g'); do
         case "$phrase" in
         '!'*)
             phrase=${phrase#!}
@@ -233,8 +238,10 @@ for ((i = 0; i < 600; i++)); do
     sleep 0.05
 done
 if [ -z "$(spoken)" ]; then
-    echo "$me: Orca did not start:" >&2
+    echo "$me: Orca did not start; its output and the end of its record:" >&2
     sed 's/^/orca: /' "$scratch/orca.out" >&2
+    tail -40 "$speech" 2>/dev/null | sed 's/^/orca record: /' >&2
+    cp "$speech" "orca_speech_$language.log" 2>/dev/null && echo "$me: Orca's record: $PWD/orca_speech_$language.log" >&2
     exit 1
 fi
 
@@ -253,7 +260,7 @@ while IFS=$'\t' read -r row_language name keys expected; do
         # shellcheck disable=SC2086 # one key name a word
         xdotool key --delay 150 $keys
     fi
-    if said=$(wait_for "$from" 20 "$expected"); then
+    if said=$(wait_for "$from" "${TOLVENAR_ORCA_ROW_TIMEOUT:-20}" "$expected"); then
         echo "$me: $name: $(printf '%s\n' "$said" | paste -sd'/' -)"
     else
         echo "$me: FAIL $name: after '$keys' Orca should say '$expected'; it said:" >&2

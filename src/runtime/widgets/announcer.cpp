@@ -50,9 +50,15 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::announce(const QString &text)
 {
-    // Hidden first, so that the same text twice is told twice.
+    // Hidden first, so that the same text twice is told twice; a new text
+    // is a new name, which screen readers that keep names (Orca 48) must be
+    // told of, or they say the last one again.
     hide();
-    m_text = text;
+    if (text != m_text) {
+        m_text = text;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     show();
 }
 
