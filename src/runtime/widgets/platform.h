@@ -23,6 +23,12 @@ QString fontFamily(const char *design, const char *metricCompatible, const char 
 // C library has it: people set LC_ALL=C to get English.
 QStringList uiLanguages();
 
+// Whether an address that Qt took to open went nowhere after all. Qt on
+// Wayland answers yes before it looks for a program to open it with (it
+// first asks the compositor for an activation token), so there the answer
+// alone says nothing.
+bool webAddressWentNowhere();
+
 // Whether a command-line argument asks for help the way the system's own
 // programs take it, besides --help: "/?" on Windows.
 bool isHelpHabit(const QString &argument);

@@ -3,7 +3,9 @@
 #include "runtime/widgets/start.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -33,6 +35,21 @@ QStringList uiLanguages()
     if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
         return {QStringLiteral("en")};
     return QLocale::system().uiLanguages();
+}
+
+bool webAddressWentNowhere()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    // Where Qt looks first: xdg-open, then the browser the user names.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    for (const char *variable : {"DEFAULT_BROWSER", "BROWSER"}) {
+        const QString browser = qEnvironmentVariable(variable);
+        if (!browser.isEmpty() && !QStandardPaths::findExecutable(browser).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 bool isHelpHabit(const QString &)

@@ -70,6 +70,12 @@ QStringList uiLanguages()
     return QLocale::system().uiLanguages();
 }
 
+bool webAddressWentNowhere()
+{
+    // ShellExecute's own answer says whether anything took the address.
+    return false;
+}
+
 bool isHelpHabit(const QString &argument)
 {
     return argument == QLatin1String("/?");

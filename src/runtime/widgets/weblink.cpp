@@ -1,6 +1,7 @@
 #include "runtime/widgets/weblink.h"
 
 #include "runtime/widgets/activation.h"
+#include "runtime/widgets/platform.h"
 #include "runtime/widgets/fonts.h"
 
 #include "appinfo.h"
@@ -22,7 +23,7 @@ struct WebLink {
 
 void openWebAddress(QWidget *window, const QUrl &url)
 {
-    if (QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url) && !platform::webAddressWentNowhere())
         return;
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(appinfo::name),
                     WebLink::tr("No program here opens web addresses. To visit the page, type or copy "
