@@ -333,6 +333,10 @@ void TranslationsTest::typedUnits_data()
 
     QTest::newRow("de pfund") << "de" << true << "pfund" << int(calc::WeightUnit::Pounds);
     QTest::newRow("de KILO") << "de" << true << " KILO " << int(calc::WeightUnit::Kilograms);
+    // Shown shortened to fit, read in full too.
+    QTest::newRow("de Kilogramm in full") << "de" << true << "Kilogramm" << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("fr kilogramme in full") << "fr" << true << "kilogramme" << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("es Kilogramos in full") << "es" << true << "Kilogramos" << int(calc::WeightUnit::Kilograms);
     QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::WeightUnit::Pounds);
     QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
     QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::HeightUnit::Inches);

@@ -71,6 +71,16 @@
         <source>The result is too large to calculate. Check the weight and the height.</source>
         <translation>Das Ergebnis ist zu groß, um es zu berechnen. Prüfen Sie Gewicht und Größe.</translation>
     </message>
+    <message>
+        <source>Kilograms</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Pfund</translation>
+    </message>
 </context>
 <context>
     <name>runtime::CommandLine</name>

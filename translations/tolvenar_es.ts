@@ -71,6 +71,16 @@
         <source>The result is too large to calculate. Check the weight and the height.</source>
         <translation>El resultado es demasiado grande para calcularlo. Compruebe el peso y la altura.</translation>
     </message>
+    <message>
+        <source>Kilograms</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Libras</translation>
+    </message>
 </context>
 <context>
     <name>runtime::CommandLine</name>

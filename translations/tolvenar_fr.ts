@@ -71,6 +71,16 @@
         <source>The result is too large to calculate. Check the weight and the height.</source>
         <translation>Le résultat est trop grand pour être calculé. Vérifiez le poids et la taille.</translation>
     </message>
+    <message>
+        <source>Kilograms</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Kilogramme</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <comment>the unit&apos;s name in full, read when typed</comment>
+        <translation>Livre</translation>
+    </message>
 </context>
 <context>
     <name>runtime::CommandLine</name>

@@ -60,6 +60,16 @@ constexpr std::array<const char *, 2> weightUnits{
     QT_TRANSLATE_NOOP("calc", "Kilograms"),
     QT_TRANSLATE_NOOP("calc", "Pounds"),
 };
+// Where a list shows a unit shortened to fit ("Kilo"), its name in full is
+// read too when typed, as it always was.
+struct NameInFull {
+    const char *source;
+    const char *comment;
+};
+constexpr std::array<NameInFull, 2> weightUnitsInFull{{
+    QT_TRANSLATE_NOOP3("calc", "Kilograms", "the unit's name in full, read when typed"),
+    QT_TRANSLATE_NOOP3("calc", "Pounds", "the unit's name in full, read when typed"),
+}};
 constexpr std::array<const char *, 3> heightUnits{
     QT_TRANSLATE_NOOP("calc", "Meters"),
     QT_TRANSLATE_NOOP("calc", "Feet"),
@@ -82,15 +92,22 @@ QString folded(QString name)
     return name.replace(QChar(0x00DF), QLatin1String("ss")).replace(QChar(0x1E9E), QLatin1String("ss"));
 }
 
-// A typed name in the shown language first, then in English, which every
-// user may type.
+// A typed name in the shown language first (as shown, or in full), then in
+// English, which every user may type.
 template <typename Unit, std::size_t N>
-std::optional<Unit> typedUnit(const QString &text, const std::array<const char *, N> &names)
+std::optional<Unit> typedUnit(const QString &text, const std::array<const char *, N> &names,
+                              const std::array<NameInFull, N> *namesInFull = nullptr)
 {
     const QString typed = folded(runtime::typedText(text));
     for (std::size_t i = 0; i < N; ++i) {
         if (typed.compare(folded(shown(names[i])), Qt::CaseInsensitive) == 0)
             return Unit(i);
+        if (namesInFull) {
+            const NameInFull &full = (*namesInFull)[i];
+            const QString inFull = QCoreApplication::translate("calc", full.source, full.comment);
+            if (typed.compare(folded(inFull), Qt::CaseInsensitive) == 0)
+                return Unit(i);
+        }
     }
     for (std::size_t i = 0; i < N; ++i) {
         if (typed.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
@@ -118,7 +135,7 @@ QStringList heightUnitNames()
 
 std::optional<WeightUnit> weightUnit(const QString &text)
 {
-    return typedUnit<WeightUnit>(text, weightUnits);
+    return typedUnit<WeightUnit>(text, weightUnits, &weightUnitsInFull);
 }
 
 std::optional<HeightUnit> heightUnit(const QString &text)
