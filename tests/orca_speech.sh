@@ -250,6 +250,17 @@ env -u LC_ALL LANGUAGE= LANG="$locale" "$program" >"$scratch/program.out" 2>&1 <
 program_pid=$!
 pids+=($program_pid)
 
+# Keys typed while no window of the program has the keys go nowhere, and
+# every row after would hear the wrong thing: wait until one has them (on a
+# busy machine the window manager now and then takes them for a moment).
+program_has_keys() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$program_pid" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
 failed=0
 rows=0
 while IFS=$'\t' read -r row_language name keys expected; do
@@ -257,6 +268,7 @@ while IFS=$'\t' read -r row_language name keys expected; do
     rows=$((rows + 1))
     from=$(spoken | wc -l)
     if [ "$keys" != "-" ]; then
+        program_has_keys || echo "$me: $name: no window of the program has the keys" >&2
         # shellcheck disable=SC2086 # one key name a word
         xdotool key --delay 150 $keys
     fi
