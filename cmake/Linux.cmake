@@ -15,6 +15,9 @@ set(TOLVENAR_PLATFORM_TEST_ENV XDG_RUNTIME_DIR=${_runtime_dir})
 # The language rows only this system has: LANGUAGE, which the C locale's
 # messages ignore (tests/CMakeLists.txt).
 set(TOLVENAR_PLATFORM_LANGUAGE_ROWS C:C)
+# The decimal separator of Egyptian Arabic numbers as the system writes
+# them, with Arabic-Indic digits: the Arabic one, as the locale's data has it.
+set(TOLVENAR_EGYPT_DECIMAL_POINT "٫")
 
 # A release build gets the distribution's hardening flags, the same ones a
 # Debian package build would use (stack protector, _FORTIFY_SOURCE, full

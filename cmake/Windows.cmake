@@ -196,17 +196,36 @@ endfunction()
 
 # Offscreen on Windows reads its fonts from one folder only: the
 # metric-compatible faces the Linux build uses (Liberation 2: its own folder
-# on Debian 12, the plain liberation one from Debian 13 on).
+# on Debian 12, the plain liberation one from Debian 13 on), and for the
+# Arabic letters they lack, the face Wine has for them (its Tahoma, from
+# fonts-wine), or else DejaVu Sans. Linked into one folder of the build's.
+set(_fonts_dir ${PROJECT_BINARY_DIR}/test-fonts)
+file(REMOVE_RECURSE ${_fonts_dir})
+file(MAKE_DIRECTORY ${_fonts_dir})
 foreach(_dir /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
     if(EXISTS ${_dir}/LiberationSans-Regular.ttf)
-        tolvenar_wine_path(_fonts ${_dir})
+        file(GLOB _faces ${_dir}/Liberation*.ttf)
         break()
     endif()
 endforeach()
+if(EXISTS /usr/share/wine/fonts/tahoma.ttf)
+    file(GLOB _arabic /usr/share/wine/fonts/tahoma*.ttf)
+else()
+    set(_arabic /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+endif()
+foreach(_face ${_faces} ${_arabic})
+    get_filename_component(_name ${_face} NAME)
+    file(CREATE_LINK ${_face} ${_fonts_dir}/${_name} SYMBOLIC)
+endforeach()
+tolvenar_wine_path(_fonts ${_fonts_dir})
 set(TOLVENAR_PLATFORM_TEST_ENV "QT_QPA_FONTDIR=${_fonts}")
 # Windows has no LANGUAGE: its display language is the one setting (under
 # Wine, what Wine makes of the environment), so no row of its own.
 set(TOLVENAR_PLATFORM_LANGUAGE_ROWS)
+# The decimal separator of Egyptian Arabic numbers as the system writes
+# them, with Arabic-Indic digits: a dot in Wine's regional settings for
+# ar-EG (and Windows' by default), where Linux's locale data has U+066B.
+set(TOLVENAR_EGYPT_DECIMAL_POINT ".")
 
 # Wine gives a program the display language that LANG names, but takes its
 # regional settings (the numbers' format) from the Unix locale only where

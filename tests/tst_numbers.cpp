@@ -101,6 +101,8 @@ void NumbersTest::toNumber_data()
     QTest::newRow("Arabic-Indic digits, Arabic grouping") << "ar_EG" << "\u0661\u066C\u0665\u0660\u0660" << none;
     QTest::newRow("Persian digits on an Arabic desktop") << "ar_EG" << "\u06F7\u06F2" << none;
     QTest::newRow("Hebrew desktop, ASCII digits") << "he_IL" << "1.75" << 1.75;
+    QTest::newRow("Arabic-Indic digits where Arabic is written in ASCII ones") << "ar_MA" << "\u0661\u066B\u0667\u0665" << 1.75;
+    QTest::newRow("Arabic-Indic digits and a dot where Arabic is written in ASCII ones") << "ar_MA" << "\u0661.\u0667\u0665" << 1.75;
 
     // What pasting and input methods bring along.
     QTest::newRow("direction marks") << "C" << "\u200E72\u200F" << 72.0;

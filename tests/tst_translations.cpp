@@ -9,8 +9,11 @@
 #include "runtime/widgets/platform.h"
 #include "runtime/widgets/start.h"
 
+#include <QGlyphRun>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextLayout>
 
 using namespace windowtesting;
 
@@ -21,7 +24,7 @@ const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
     "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal",
-    "refusal of a value"};
+    "refusal of a value", "direction"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
@@ -83,6 +86,95 @@ std::pair<int, int> widthAndRoom(QWidget *control, const QString &text)
     return {metrics.horizontalAdvance(text), label->contentsRect().width()};
 }
 
+// How a text comes out in a font: the characters that no face it reaches
+// has (with font merging, the system's faces for the script too), and the
+// height of its line in the faces that draw it.
+struct Drawn {
+    int missing = 0;
+    qreal height = 0;
+};
+
+Drawn drawn(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    Drawn result{0, line.height()};
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        result.missing += int(std::count(glyphs.cbegin(), glyphs.cend(), 0u));
+    }
+    return result;
+}
+
+// The first and last columns of a control, inside its frame, where its text
+// is drawn: the columns with a pixel much darker than the background.
+std::pair<int, int> inkColumns(QWidget *control)
+{
+    const QImage image = control->grab().toImage();
+    const int background = qGray(image.pixel(image.width() / 2, qobject_cast<QLineEdit *>(control) ? 3 : 0));
+    int first = image.width(), last = -1;
+    // Inside a box's frame; a caption has none, and its ink may touch its edges.
+    const int inset = qobject_cast<QLineEdit *>(control) ? 4 : 0;
+    for (int y = inset; y < image.height() - inset; ++y) {
+        for (int x = inset; x < image.width() - inset; ++x) {
+            if (background - qGray(image.pixel(x, y)) > 96) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Whether a control's text, as drawn, lies nearer its right edge than its
+// left one.
+bool drawnFromTheRight(QWidget *control)
+{
+    const auto [left, right] = inkColumns(control);
+    const bool fromTheRight = right >= 0 && control->width() - 1 - right < left;
+    if (!fromTheRight)
+        qWarning("%s drawn from %d to %d px of %d", qPrintable(control->objectName()), left, right, control->width());
+    return fromTheRight;
+}
+
+// Each named control that a window shows, by its name (and index, for a
+// control array), with its place.
+QMap<QString, QRect> places(QWidget *top)
+{
+    QMap<QString, QRect> found;
+    for (QWidget *control : top->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty() || control->isHidden())
+            continue;
+        const QVariant index = control->property("index");
+        found.insert(control->objectName() + (index.isValid() ? QStringLiteral("(%1)").arg(index.toInt()) : QString()),
+                     control->geometry());
+    }
+    return found;
+}
+
+// The named controls that Tab walks through, in its order, from the one
+// with the focus.
+QStringList tabOrder(QWidget *top)
+{
+    QStringList names;
+    QWidget *start = top->focusWidget();
+    if (!start)
+        return names;
+    QWidget *w = start;
+    do {
+        QWidget *named = w;
+        while (named && named->objectName().isEmpty() && named != top)
+            named = named->parentWidget();
+        if (named && named != top && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && !names.contains(named->objectName()))
+            names << named->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    return names;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject, public MainWindowFixture
@@ -101,6 +193,8 @@ private slots:
     void errorBoxWhole();
     void typedUnits_data();
     void typedUnits();
+    void mirrored_data();
+    void mirrored();
 
 private:
     QMap<QString, QString> seen();
@@ -127,7 +221,7 @@ void TranslationsTest::shows_data()
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
         "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'.",
-        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'."};
+        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right"};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -137,7 +231,7 @@ void TranslationsTest::shows_data()
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen."};
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
         "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -147,7 +241,7 @@ void TranslationsTest::shows_data()
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen."};
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
@@ -157,7 +251,7 @@ void TranslationsTest::shows_data()
         "Utilisation\u00A0: tolvenar [--help | --version]\n"
         "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
         "tolvenar\u00A0: Option inconnue «\u202Ffrobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
-        "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F»."};
+        "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right"};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -166,7 +260,28 @@ void TranslationsTest::shows_data()
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
         "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help».",
-        "tolvenar: Valor inesperado después de «--version». Pruebe «tolvenar --help»."};
+        "tolvenar: Valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right"};
+    // Right to left, Arabic in Egypt's Arabic-Indic digits (with the decimal
+    // separator the system has for them), Hebrew in ASCII digits.
+    QTest::newRow("ar_EG") << "ar_EG" << QStringList{
+        "الوزن", "الطول", "مؤشر كتلة الجسم", "وزنك طبيعي.", "احسب", "حول",
+        "كيلوغرام|رطل", "متر|قدم|بوصة", "وحدة الوزن", "وحدة الطول",
+        QStringLiteral("٣٠") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٨٦٤"),
+        "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar", "الإصدار ١.٠",
+        "© 2026 مطوّرو Tolvenar", "حسنًا", "يفتح http://www.tolvenar.example/ في المتصفح",
+        "الاستخدام: tolvenar [--help | --version]\n"
+        "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
+        "tolvenar: خيار غير معروف «frobnicate». جرّب «tolvenar --help».",
+        "tolvenar: قيمة غير متوقعة بعد «--version». جرّب «tolvenar --help».", "right to left"};
+    QTest::newRow("he_IL") << "he_IL" << QStringList{
+        "משקל", "גובה", "מדד מסת גוף (BMI)", "המשקל שלך תקין.", "חישוב", "אודות",
+        "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנה.",
+        "המשקל חייב להיות מספר.", "אישור", "אודות Tolvenar", "גרסה 1.0",
+        "© 2026 מפתחי Tolvenar", "אישור", "פותח את http://www.tolvenar.example/ בדפדפן",
+        "שימוש: tolvenar [--help | --version]\n"
+        "פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.",
+        "tolvenar: אפשרות לא מוכרת \"frobnicate\". לפרטים נוספים: \"tolvenar --help\".",
+        "tolvenar: ערך לא צפוי אחרי \"--version\". לפרטים נוספים: \"tolvenar --help\".", "right to left"};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
@@ -192,9 +307,17 @@ void TranslationsTest::shows()
     const QMap<QString, QString> actual = seen();
     for (qsizetype i = 0; i < shownTexts.size(); ++i) {
         const QString &name = shownTexts.at(i);
+        // The code points too: a direction mark does not show.
+        const auto codes = [](const QString &text) {
+            QStringList hex;
+            for (const char32_t c : text.toUcs4())
+                hex << QString::number(c, 16);
+            return hex.join(u' ');
+        };
         QVERIFY2(actual.value(name) == expected.at(i),
-                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"")
-                                .arg(name, actual.value(name), expected.at(i))));
+                 qPrintable(QStringLiteral("%1: \"%2\" (%3), expected \"%4\" (%5)")
+                                .arg(name, actual.value(name), codes(actual.value(name)), expected.at(i),
+                                     codes(expected.at(i)))));
     }
 }
 
@@ -243,6 +366,7 @@ QMap<QString, QString> TranslationsTest::seen()
     texts["help"] = answer("--help");
     texts["refusal"] = answer("--frobnicate");
     texts["refusal of a value"] = answer("--version=1");
+    texts["direction"] = window()->isRightToLeft() ? QStringLiteral("right to left") : QStringLiteral("left to right");
     return texts;
 }
 
@@ -283,6 +407,13 @@ void TranslationsTest::fits()
             const auto [width, room] = widthAndRoom(control, text);
             QVERIFY2(width <= room,
                      qPrintable(QStringLiteral("\"%1\": %2 px for %3 px").arg(text).arg(width).arg(room)));
+            // Every letter drawn, by whichever face has it, and its line as
+            // high as the control.
+            const Drawn look = drawn(control->font(), text);
+            QVERIFY2(look.missing == 0,
+                     qPrintable(QStringLiteral("\"%1\": %2 characters without a face").arg(text).arg(look.missing)));
+            QVERIFY2(look.height <= control->height(),
+                     qPrintable(QStringLiteral("\"%1\": %2 px high for %3 px").arg(text).arg(look.height).arg(control->height())));
         }
     };
     if (inAbout)
@@ -350,6 +481,10 @@ void TranslationsTest::typedUnits_data()
     QTest::newRow("de_CH fuß") << "de_CH" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
     QTest::newRow("de FUSS") << "de" << false << "FUSS" << int(calc::HeightUnit::Feet);
     QTest::newRow("fr German Zoll") << "fr" << false << "Zoll" << -1;
+    QTest::newRow("ar رطل") << "ar" << true << "رطل" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("ar English meters") << "ar" << false << "meters" << int(calc::HeightUnit::Meters);
+    QTest::newRow("he רגל") << "he" << false << "רגל" << int(calc::HeightUnit::Feet);
+    QTest::newRow("he inches, the geresh typed as an apostrophe") << "he" << false << "אינץ'" << -1;
 }
 
 // Through the window: the list's text, typed, is what Calculate reads.
@@ -377,6 +512,88 @@ void TranslationsTest::typedUnits()
     } else {
         QVERIFY2(seen->className.isEmpty(), qPrintable(seen->text));
         QCOMPARE(control<QLineEdit>("Text3")->text(), calc::calculate("100", "2", weightUnit, heightUnit)->text);
+    }
+}
+
+void TranslationsTest::mirrored_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("inAbout");
+
+    for (const char *language : {"ar", "he"}) {
+        QTest::addRow("%s main window", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s About", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// A right-to-left window is the design's mirrored: every control at the
+// window's width less its left and width, captions and boxes from the
+// right, the lists' arrows on the left, and Tab in the same order of
+// controls. The English window, which is the design's, is the reference.
+void TranslationsTest::mirrored()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, inAbout);
+
+    struct Seen {
+        QMap<QString, QRect> places;
+        QStringList tabOrder;
+        int width = 0;
+    };
+    const auto look = [this, inAbout](const QString &shown) {
+        ui::installTranslations({shown});
+        Seen seen;
+        start();
+        const auto record = [&seen](QWidget *top) {
+            seen = {places(top), tabOrder(top), top->width()};
+        };
+        if (inAbout)
+            openAbout([&](ui::AboutWindow *about) {
+                QCOMPARE(about->layoutDirection(), shown == QLatin1String("en") ? Qt::LeftToRight : Qt::RightToLeft);
+                record(about);
+            });
+        else
+            record(window());
+        return seen;
+    };
+    const Seen design = look(QStringLiteral("en"));
+    finish();
+    const Seen mirror = look(language);
+
+    QCOMPARE(mirror.width, design.width);
+    QCOMPARE(mirror.places.keys(), design.places.keys());
+    for (auto it = design.places.cbegin(); it != design.places.cend(); ++it) {
+        const QRect &d = it.value();
+        QVERIFY2(mirror.places.value(it.key()) == QRect(design.width - d.left() - d.width(), d.top(), d.width(), d.height()),
+                 qPrintable(it.key()));
+    }
+    QCOMPARE(mirror.tabOrder, design.tabOrder);
+
+    if (inAbout) {
+        // The captions, the program's name and the address too.
+        openAbout([](ui::AboutWindow *about) {
+            for (const char *name : {"lblTitle", "Label2", "Label1", "lblDisclaimer"})
+                QVERIFY(drawnFromTheRight(child<QLabel>(about, name)));
+        });
+        return;
+    }
+    QVERIFY(window()->isRightToLeft());
+    for (const char *name : {"Label1", "Label2", "Label3"})
+        QVERIFY(drawnFromTheRight(control<QLabel>(name)));
+    // The boxes' texts start from the right, numbers and all, as drawn.
+    typeInto("Text1", QStringLiteral("72"));
+    typeInto("Text2", QStringLiteral("1.5"));
+    clickCalculate();
+    for (const char *name : {"Text1", "Text2", "Text3"})
+        QVERIFY(drawnFromTheRight(control<QLineEdit>(name)));
+    for (const char *name : {"Combo1", "Combo2"}) {
+        auto *list = control<QComboBox>(name);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = true;
+        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        QVERIFY2(arrow.right() < list->width() / 2, qPrintable(QStringLiteral("%1: arrow at %2").arg(name).arg(arrow.x())));
+        QVERIFY2(list->lineEdit()->geometry().left() > arrow.right(), name);
     }
 }
 

@@ -270,6 +270,8 @@ installer|made)
 de_DE.UTF-8|Installation von Tolvenar|Deinstallation von Tolvenar
 fr_CA.UTF-8|Installation de Tolvenar|Désinstallation de Tolvenar
 es_ES.UTF-8|Instalación de Tolvenar|Desinstalación de Tolvenar
+ar_EG.UTF-8|تنصيب Tolvenar|إزالة Tolvenar
+he_IL.UTF-8|התקנת Tolvenar|הסרת Tolvenar
 it_IT.UTF-8|Tolvenar Setup|Tolvenar Uninstall
 EOT
 

@@ -132,7 +132,7 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>Aucun programme ici n&apos;ouvre les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web :
+        <translation>Aucun programme ici n’ouvre les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web&#xa0;:
 
 %1</translation>
     </message>

@@ -54,12 +54,12 @@ QTranslator *translatorFor(const QLocale &language)
     return new QTranslator(QCoreApplication::instance());
 }
 
-// Windows open right to left in a right-to-left language, and the captions
-// of a script that the design's faces lack take their letters from the
-// faces the system has for it.
+// Windows open right to left in a right-to-left language, and translated
+// captions take the letters that the design's faces lack from the faces
+// the system has for them.
 void writeIn(const QLocale &language)
 {
-    runtime::setDesignScript(language.script());
+    runtime::setTextsTranslated(language.language() != QLocale::English);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(language.textDirection());
 }

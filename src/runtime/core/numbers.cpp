@@ -48,22 +48,30 @@ const QLocale &withoutGroupingKept(const QLocale &locale)
 // The text with the locale's own digits, where it has others than ASCII's,
 // as ASCII digits and its decimal separator as a dot; empty where that
 // changes nothing. Users type a mix of both kinds of digits ("١.٧٥" on an
-// Egyptian desktop), and each of the readers takes one kind only.
+// Egyptian desktop), and each of the readers takes one kind only. Arabic is
+// typed in Arabic-Indic digits also where the locale writes ASCII ones
+// (Morocco's, or Windows' by default).
 QString asciiDigits(const QString &text, const QLocale &locale)
 {
+    constexpr char32_t arabicZero = 0x0660;
+    constexpr char32_t arabicSeparator = 0x066B;
+    const bool arabic = locale.language() == QLocale::Arabic;
     const QList<uint> zero = locale.zeroDigit().toUcs4();
-    if (zero.size() != 1 || zero.first() == U'0')
+    const char32_t first = zero.size() == 1 && zero.first() != U'0' ? zero.first() : arabic ? arabicZero : 0;
+    if (first == 0)
         return {};
-    const char32_t first = zero.first();
     const QString point = locale.decimalPoint();
+    const auto isPoint = [&](char32_t c) {
+        return c != U'.' && ((point.size() == 1 && c == point.front().unicode()) || (arabic && c == arabicSeparator));
+    };
     QString ascii;
     ascii.reserve(text.size());
     bool changed = false;
     for (const char32_t c : text.toUcs4()) {
-        if (c >= first && c <= first + 9) {
-            ascii.append(QChar(char16_t(U'0' + (c - first))));
+        if ((c >= first && c <= first + 9) || (arabic && c >= arabicZero && c <= arabicZero + 9)) {
+            ascii.append(QChar(char16_t(U'0' + (c >= first && c <= first + 9 ? c - first : c - arabicZero))));
             changed = true;
-        } else if (point.size() == 1 && c == point.front().unicode() && c != U'.') {
+        } else if (isPoint(c)) {
             ascii.append(u'.');
             changed = true;
         } else {

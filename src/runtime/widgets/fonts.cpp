@@ -35,7 +35,7 @@ QString family(const char *design, bool scaled)
     return QString::fromLatin1(design);
 }
 
-QLocale::Script designScript = QLocale::LatinScript;
+bool textsTranslated = false;
 
 bool scaledScreen()
 {
@@ -45,9 +45,9 @@ bool scaledScreen()
 
 } // namespace
 
-void setDesignScript(QLocale::Script script)
+void setTextsTranslated(bool translated)
 {
-    designScript = script;
+    textsTranslated = translated;
 }
 
 QFont designFont(const DesignFont &font)
@@ -56,9 +56,9 @@ QFont designFont(const DesignFont &font)
     result.setPointSizeF(font.pointSize);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setUnderline(font.underline);
-    // The design's captions are fixed texts that the face covers in a Latin
-    // script, so no fallback faces need looking up for them then.
-    result.setStyleStrategy(designScript == QLocale::LatinScript ? QFont::NoFontMerging : QFont::PreferDefault);
+    // The design's own captions are fixed texts that the face covers, so no
+    // fallback faces need looking up for them.
+    result.setStyleStrategy(textsTranslated ? QFont::PreferDefault : QFont::NoFontMerging);
     return result;
 }
 

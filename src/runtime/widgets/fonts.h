@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QLocale>
 
 namespace runtime {
 
@@ -28,9 +27,10 @@ QFont designFont(const DesignFont &font);
 // face) comes out with strokes missing.
 QFont messageBoxFont(QFont font);
 
-// The script the program's texts are written in: where it is not Latin, the
-// design fonts take the letters their faces lack from the system's faces
-// for that script (Arabic from an Arabic face).
-void setDesignScript(QLocale::Script script);
+// Whether the program's texts are translated: translations may hold letters
+// that the design's faces lack (Arabic, or the typographic apostrophe,
+// which Wine's MS Sans Serif has not), and the design fonts then take them
+// from the system's faces. The design's own English texts need none.
+void setTextsTranslated(bool translated);
 
 } // namespace runtime

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QStyle>
@@ -51,6 +53,22 @@ W *place(W *control, const DesignPlace &design)
     control->setGeometry(window ? QStyle::visualRect(window->layoutDirection(), window->rect(), twipsRect(design))
                                 : twipsRect(design));
     return control;
+}
+
+// The captions and text boxes of a window built right to left start from
+// the right, whatever they hold: Qt aligns each by its own text's
+// direction, so that "72" or the name "Tolvenar" would start from the left.
+inline void alignToWindow(QWidget *window)
+{
+    if (!window->isRightToLeft())
+        return;
+    const auto absolute = [](Qt::Alignment alignment) {
+        return QStyle::visualAlignment(Qt::RightToLeft, alignment) | Qt::AlignAbsolute;
+    };
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->setAlignment(absolute(box->alignment()));
+    for (QLabel *caption : window->findChildren<QLabel *>())
+        caption->setAlignment(absolute(caption->alignment()));
 }
 
 } // namespace runtime

@@ -135,6 +135,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     const QString noticeText = m_noticeLabel->text();
     m_noticeLabel->setAccessibleName(noticeText.mid(std::max<qsizetype>(0, noticeText.indexOf(u'©'))));
 
+    runtime::alignToWindow(this);
+
     rule(this, 0, Qt::white);
     rule(this, 1, QColor(0x80, 0x80, 0x80));
 }

@@ -116,6 +116,7 @@ MainWindow::MainWindow(QWidget *parent)
     runtime::pressOnReturn(calculateButton);
     runtime::pressOnReturn(aboutButton);
 
+    runtime::alignToWindow(this);
     m_weightBox->setFocus();
 }
 
