@@ -323,8 +323,10 @@ void ProgramFileTest::commandLine()
         program.start(QStringLiteral("cmd.exe"), QStringList{"/c", QDir::toNativeSeparators(programFile())} + arguments);
     } else {
         // As from the desktop: a parent without a console, which this test
-        // has from its start.
+        // has from its start, and no file or pipe to write to.
         FreeConsole();
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
         program.start(programFile(), arguments);
     }
     QVERIFY(program.waitForStarted());

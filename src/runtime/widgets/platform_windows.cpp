@@ -120,6 +120,19 @@ void writeToConsole(const QString &text, bool refusal)
         CloseHandle(opened);
 }
 
+// Whether the standard output or error was sent to a file or a pipe
+// (`tolvenar --help > help.txt`, or `| more`): the answer goes there, as a
+// console program's would. Wine 10 hands a GUI program typed in a console
+// that console's handles, but no console to attach.
+bool sentToFileOrPipe(DWORD which)
+{
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(handle);
+    return type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE;
+}
+
 } // namespace
 
 std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
@@ -129,7 +142,8 @@ std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName
     // shortcut, the program has no console, and the answer shows in a box.
     // Wine hands a GUI program its parent's console from the start, and
     // then refuses to attach it again.
-    toConsole = AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
+    toConsole = sentToFileOrPipe(STD_OUTPUT_HANDLE) || sentToFileOrPipe(STD_ERROR_HANDLE)
+        || AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
     if (toConsole) {
         const NameOnlyArguments arguments = nameOnlyArguments(programName);
         return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
