@@ -149,6 +149,16 @@ function(tolvenar_add_platform_tests)
         set_tests_properties(orca_speech_${_language} PROPERTIES
             SKIP_RETURN_CODE 77 RESOURCE_LOCK orca TIMEOUT 600)
     endforeach()
+    # The window suites on an X server with a window manager, as X11
+    # desktops show the windows: frames, placement, activation and what is
+    # really drawn, which offscreen leaves out.
+    foreach(_suite tst_mainwindow tst_aboutwindow "tst_translations;fits;errorBoxWhole;typedUnits;mirrored")
+        list(POP_FRONT _suite _name)
+        get_test_property(${_name} ENVIRONMENT _env)
+        list(FILTER _env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+        add_test(NAME ${_name}_x11 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_x11.sh $<TARGET_FILE:${_name}> ${_suite})
+        set_tests_properties(${_name}_x11 PROPERTIES ENVIRONMENT "${_env}" SKIP_RETURN_CODE 77 TIMEOUT 300)
+    endforeach()
     # A release build that could not take the hardening flags fails here.
     if(TOLVENAR_HARDENED)
         add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)

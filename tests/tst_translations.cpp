@@ -6,6 +6,7 @@
 #include "windowtesting.h"
 
 #include "calc/bmi.h"
+#include "runtime/core/numbers.h"
 #include "runtime/widgets/platform.h"
 #include "runtime/widgets/start.h"
 
@@ -586,6 +587,10 @@ void TranslationsTest::mirrored()
     clickCalculate();
     for (const char *name : {"Text1", "Text2", "Text3"})
         QVERIFY(drawnFromTheRight(control<QLineEdit>(name)));
+    // And a result in Egypt's Arabic-Indic digits, which are no letters of
+    // a direction of their own, as a desktop in Egypt shows it.
+    control<QLineEdit>("Text3")->setText(runtime::toFixed3(32, QLocale(QStringLiteral("ar_EG"))));
+    QVERIFY(drawnFromTheRight(control<QLineEdit>("Text3")));
     for (const char *name : {"Combo1", "Combo2"}) {
         auto *list = control<QComboBox>(name);
         QStyleOptionComboBox option;

@@ -155,15 +155,21 @@ void AboutWindow::centreOnOwner()
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible())
         return;
-    // Qt would guess the frame from the windows on show, and fall back to
-    // 10 by 40 pixels where the window system reports an odd one (Wine: -1
-    // pixel at the sides), which sets the window off centre. The owner's
-    // frame is the better guess: both windows have the same kind of border.
-    const QPoint frame = owner->geometry().topLeft() - owner->frameGeometry().topLeft();
-    const QSize frameExtra = owner->frameGeometry().size() - owner->size();
+    // Placed by its client area, not its frame: a window not yet shown
+    // has no frame that the window system has told of, and X11 then puts
+    // the client where the frame was asked for, a title bar too high; Qt's
+    // own guess of a frame falls back to 10 by 40 pixels where the window
+    // system reports an odd one (Wine: -1 pixel at the sides). Both windows
+    // have the same kind of border, so the client areas' centres meeting
+    // is the frames' meeting, and the owner's frame tells how far the
+    // window reaches beyond its client area for keeping it on the screen.
+    const QMargins frame(owner->geometry().left() - owner->frameGeometry().left(),
+                         owner->geometry().top() - owner->frameGeometry().top(),
+                         owner->frameGeometry().right() - owner->geometry().right(),
+                         owner->frameGeometry().bottom() - owner->geometry().bottom());
     QRect client(QPoint(), size());
     client.moveCenter(owner->geometry().center());
-    QRect outer(client.topLeft() - frame, size() + frameExtra);
+    QRect outer = client.marginsAdded(frame);
     // Kept on the screen, as Qt would.
     if (const QScreen *screen = owner->screen()) {
         const QRect desk = screen->availableGeometry();
@@ -172,7 +178,7 @@ void AboutWindow::centreOnOwner()
         outer.moveLeft(std::max(outer.left(), desk.left()));
         outer.moveTop(std::max(outer.top(), desk.top()));
     }
-    move(outer.topLeft());
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void AboutWindow::openWebAddress()
