@@ -15,6 +15,32 @@
 
 using namespace windowtesting;
 
+namespace {
+
+// The main window away from the screen's edge, which the About window,
+// being wider, would otherwise be kept inside of; where the window system
+// moves windows on its own time (an X window manager), once it has.
+void moveAwayFromTheEdge(QWidget *window)
+{
+    window->move(200, 200);
+    if (reportsWindowPositions())
+        QTRY_COMPARE(window->pos(), QPoint(200, 200));
+}
+
+// About centred on its owner, once the window system has placed it (an X
+// window manager does so on its own time). Measured by the client areas:
+// both windows have the same kind of border, so their frames meet too, and
+// Qt's record of a new window's frame on X11 can miss the window manager's
+// for good when the machine is busy.
+void verifyCentred(const QWidget *about, const QWidget *owner)
+{
+    const auto offset = [=] { return about->geometry().center() - owner->geometry().center(); };
+    QTRY_VERIFY2(offset().manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset().x()).arg(offset().y())));
+}
+
+} // namespace
+
 class AboutWindowTest : public QObject, public MainWindowFixture
 {
     Q_OBJECT
@@ -153,17 +179,12 @@ void AboutWindowTest::placement_data()
 void AboutWindowTest::placement()
 {
     QFETCH(bool, centred);
-    // Away from the screen's edge, which the About window, being wider,
-    // would otherwise be kept inside of.
-    m_window->move(200, 200);
+    moveAwayFromTheEdge(m_window.get());
     openAbout([this, centred](ui::AboutWindow *about) {
         QVERIFY(about->windowHandle());
         QCOMPARE(about->windowHandle()->transientParent(), m_window->windowHandle());
-        if (centred) {
-            const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
-            QVERIFY2(offset.manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
-        }
+        if (centred)
+            verifyCentred(about, m_window.get());
     });
 }
 
@@ -329,7 +350,7 @@ void AboutWindowTest::opensAnyWay_data()
 void AboutWindowTest::opensAnyWay()
 {
     QFETCH(bool, windowModal);
-    m_window->move(200, 200);
+    moveAwayFromTheEdge(m_window.get());
     openAbout([](ui::AboutWindow *) {});
     auto *about = m_window->findChild<ui::AboutWindow *>();
     QVERIFY(about);
@@ -343,10 +364,8 @@ void AboutWindowTest::opensAnyWay()
     QCOMPARE(about->findChild<QWidget *>("lblDisclaimer")->pos(), QPoint(8, 112));
     QCOMPARE(about->findChild<QWidget *>("cmdOK")->geometry(), QRect(228, 104, 84, 23));
     QTRY_VERIFY(about->findChild<QWidget *>("cmdOK")->hasFocus());
-    if (reportsWindowPositions()) {
-        const QPoint offset = about->frameGeometry().center() - m_window->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
-    }
+    if (reportsWindowPositions())
+        verifyCentred(about, m_window.get());
     QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
     QTRY_VERIFY(!about->isVisible());
     QVERIFY(waitForActive(m_window.get()));
