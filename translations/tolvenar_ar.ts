@@ -132,7 +132,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>لا يوجد هنا برنامج يفتح عناوين الويب. لزيارة الصفحة، اكتب هذا العنوان أو انسخه في متصفح ويب:
+        <translation>لا يوجد على هذا الجهاز برنامج يفتح عناوين الويب. لزيارة الصفحة، اكتب هذا العنوان في متصفح ويب أو انسخه والصقه فيه:
 
 %1</translation>
     </message>
