@@ -92,6 +92,47 @@ function(tolvenar_install_platform_files)
                            DEPENDS ${_page} VERBATIM)
         list(APPEND _compressed ${_generated}/${_name}.gz)
     endforeach()
+    # The page in every other language that resources/man/po4a.cfg names,
+    # translated by po4a from one PO file a language, and in Swiss German,
+    # spelt from the German page as the program spells it; each where man
+    # finds it for a user of that language.
+    find_program(PO4A po4a REQUIRED)
+    file(STRINGS ${_resources}/man/po4a.cfg _languages REGEX "^\\[po4a_langs\\]")
+    string(REGEX REPLACE "^\\[po4a_langs\\] *" "" _languages "${_languages}")
+    separate_arguments(_languages UNIX_COMMAND "${_languages}")
+    set(_swiss de_CH)
+    set_property(GLOBAL PROPERTY TOLVENAR_MAN_LANGUAGES ${_languages})
+    set(_pages)
+    set(_po_files)
+    foreach(_language ${_languages} ${_swiss})
+        list(APPEND _pages ${_generated}/man/${_language}/tolvenar.1.gz)
+        install(FILES ${_generated}/man/${_language}/tolvenar.1.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/${_language}/man1 RENAME ${TOLVENAR_EXECUTABLE}.1.gz)
+    endforeach()
+    foreach(_language ${_languages})
+        list(APPEND _po_files ${_resources}/man/${_language}.po)
+    endforeach()
+    add_custom_command(OUTPUT ${_pages}
+                       COMMAND ${CMAKE_COMMAND} -DPO4A=${PO4A} -DGZIP=${GZIP}
+                               -DCONFIG=${_resources}/man/po4a.cfg -DWORK=${PROJECT_BINARY_DIR}/man-pages
+                               -DOUT=${_generated}/man "-DLANGUAGES=${_languages}" -DSWISS=${_swiss}
+                               -DPAGE=tolvenar.1 -DPROJECT_NAME=${PROJECT_NAME}
+                               -DPROJECT_VERSION=${PROJECT_VERSION} -DPROJECT_HOMEPAGE_URL=${PROJECT_HOMEPAGE_URL}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/manual_pages.cmake
+                       DEPENDS ${_resources}/tolvenar.1.in ${_resources}/man/po4a.cfg ${_po_files}
+                               ${PROJECT_SOURCE_DIR}/cmake/manual_pages.cmake
+                       COMMENT "Translating the manual page" VERBATIM)
+    list(APPEND _compressed ${_pages})
+    # Lintian asks for no country in a manual page's folder; Swiss German's
+    # is one on purpose.
+    install(FILES ${_resources}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${TOLVENAR_EXECUTABLE})
+    # After a change to the English page: the PO files brought in step with
+    # it, its changed entries marked for translation.
+    add_custom_target(update_manual_page_translations
+                      COMMAND ${PO4A} --no-translations --porefs file --package-name ${PROJECT_NAME}
+                              --copyright-holder "${PROJECT_NAME} developers" po4a.cfg
+                      WORKING_DIRECTORY ${_resources}/man VERBATIM)
     add_custom_target(tolvenar_compressed_docs ALL DEPENDS ${_compressed})
     install(FILES ${_generated}/${TOLVENAR_EXECUTABLE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
@@ -134,6 +175,18 @@ function(tolvenar_add_platform_tests)
     add_test(NAME debian_package
              COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE})
     set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77)
+    # The manual page: every translation in step with the English page, and
+    # each language's page as `man` shows it to that language's user.
+    find_program(MSGATTRIB msgattrib)
+    get_property(_man_languages GLOBAL PROPERTY TOLVENAR_MAN_LANGUAGES)
+    add_test(NAME manual_page_translations_complete
+             COMMAND ${CMAKE_COMMAND} -DPO4A=${PO4A} -DMSGATTRIB=${MSGATTRIB}
+                     -DCONFIG=${PROJECT_SOURCE_DIR}/resources/man/po4a.cfg
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/man-check "-DLANGUAGES=${_man_languages}"
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_pages_complete.cmake)
+    add_test(NAME manual_pages COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/manual_pages.sh ${PROJECT_BINARY_DIR}
+                                       ${TOLVENAR_EXECUTABLE})
+    set_tests_properties(manual_pages PROPERTIES SKIP_RETURN_CODE 77)
     # What the Wayland leg reads from the program's protocol trace, in each
     # release's libwayland format.
     add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)

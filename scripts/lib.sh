@@ -15,15 +15,16 @@ listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispa
                  openbox xvfb xdotool dbus-daemon locales)
 # The packages a build needs, and those the test suite needs on top. The
 # design's faces have no Arabic letters: DejaVu Sans gives them (a pristine
-# Debian 12 has no Arabic face at all).
+# Debian 12 has no Arabic face at all). po4a translates the manual page;
+# man-db shows it to the tests as users see it.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-                "${translation_packages[@]}")
-test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian
+                po4a "${translation_packages[@]}")
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian man-db
                "${listen_packages[@]}")
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.
-run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 fonts-dejavu-core "${translation_packages[@]}" file dpkg-dev)
+run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 fonts-dejavu-core po4a "${translation_packages[@]}" file dpkg-dev)
 wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half and its
 # own faces (what a Debian user of Wine has, and what the tests measure),

@@ -31,6 +31,7 @@ package)
                 usr/share/icons/hicolor/32x32/apps/"$id".png \
                 usr/share/icons/hicolor/scalable/apps/"$id".svg \
                 usr/share/man/man1/"$exe".1.gz \
+                usr/share/man/{ar,de,de_CH,es,fr,he}/man1/"$exe".1.gz \
                 usr/share/doc/"$exe"/copyright \
                 usr/share/doc/"$exe"/changelog.gz; do
         [ -f "$scratch/root/$file" ] || { echo "missing from the package: /$file"; status=1; }

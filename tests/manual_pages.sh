@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The manual page as a user of each language meets it: `man tolvenar` on a
+# desktop in that locale, over the installed tree, finds the page of its
+# language and renders it without a single groff warning.
+#   manual_pages.sh BUILD_DIR EXECUTABLE
+# Without man-db or the locales' sources a build by hand skips it; CI, which
+# installs them, fails.
+set -euo pipefail
+source "$(dirname "$0")/../scripts/lib.sh"
+build=$1 exe=$2
+
+missing() {
+    echo "$me: $* is not installed (Debian: man-db groff-base locales)" >&2
+    case "${CI:-}" in ""|0|false) exit 77 ;; *) exit 1 ;; esac
+}
+for tool in man groff localedef; do
+    command -v "$tool" >/dev/null || missing "$tool"
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-man.XXXXXX")
+on_exit 'rm -rf "$scratch"'
+cmake --install "$build" --prefix "$scratch/usr" >"$scratch/install.log" 2>&1 \
+    || { cat "$scratch/install.log"; exit 1; }
+mkdir "$scratch/locales" "$scratch/home"
+
+# locale, the folder of the page it gets, a heading of that page and one of
+# the page it must not get.
+rows=(
+    "C.UTF-8|man1|DESCRIPTION|BESCHREIBUNG"
+    "de_DE.UTF-8|de/man1|BESCHREIBUNG|DESCRIPTION"
+    "de_AT.UTF-8|de/man1|BESCHREIBUNG|DESCRIPTION"
+    "de_CH.UTF-8|de_CH/man1|BESCHREIBUNG|DESCRIPTION"
+    "fr_FR.UTF-8|fr/man1|ENVIRONNEMENT|ENTORNO"
+    "es_ES.UTF-8|es/man1|DESCRIPCIÓN|DESCRIPTION"
+    "ar_EG.UTF-8|ar/man1|الوصف|DESCRIPTION"
+    "he_IL.UTF-8|he/man1|תיאור|DESCRIPTION"
+)
+status=0
+for row in "${rows[@]}"; do
+    IFS='|' read -r locale folder says never <<<"$row"
+    # The C library takes the locale only where it is compiled: a locale
+    # the machine lacks is compiled into the scratch folder.
+    name=${locale%%.*}
+    if [ "$name" != C ] && ! locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+        localedef -i "$name" -f UTF-8 "$scratch/locales/$locale" 2>"$scratch/localedef.log" \
+            || { echo "$locale: could not compile it: $(cat "$scratch/localedef.log")"; status=1; continue; }
+    fi
+    as_user() {
+        env -i PATH="$PATH" HOME="$scratch/home" LOCPATH="$scratch/locales" LANG="$locale" \
+            MANPATH="$scratch/usr/share/man" MANWIDTH=80 "$@"
+    }
+    expected=$scratch/usr/share/man/$folder/$exe.1.gz
+    found=$(as_user man -w "$exe" 2>&1) || true
+    [ "$found" = "$expected" ] || { echo "$locale: man finds '$found', not $expected"; status=1; continue; }
+    gzip -dc "$expected" | iconv -f UTF-8 -t UTF-8 >/dev/null \
+        || { echo "$locale: $folder/$exe.1.gz is not UTF-8"; status=1; }
+    rendered=0
+    as_user man --warnings=w "$exe" >"$scratch/page" 2>"$scratch/warnings" || rendered=$?
+    if [ "$rendered" -ne 0 ] || [ -s "$scratch/warnings" ]; then
+        echo "$locale: man --warnings=w exits $rendered, saying:"; cat "$scratch/warnings"; status=1
+    fi
+    grep -qx " *$says" "$scratch/page" || { echo "$locale: the page has no heading $says"; status=1; }
+    if grep -qx " *$never" "$scratch/page"; then
+        echo "$locale: the page has the heading $never"; status=1
+    fi
+    echo "$locale: $folder/$exe.1.gz, $(wc -l <"$scratch/page") lines"
+done
+
+# Swiss German is spelt with "ss" where German has "ß", as the program
+# spells it; the letter itself, where the page names it, stays.
+man=$scratch/usr/share/man
+grep -q 'Größe' <(gzip -dc "$man/de/man1/$exe.1.gz") || { echo "de: no 'Größe' in the page"; status=1; }
+grep -q 'Grösse' <(gzip -dc "$man/de_CH/man1/$exe.1.gz") || { echo "de_CH: no 'Grösse' in the page"; status=1; }
+if swiss=$(gzip -dc "$man/de_CH/man1/$exe.1.gz" | grep -n 'ß'); then
+    echo "de_CH: the page has 'ß': $swiss"; status=1
+fi
+exit $status
