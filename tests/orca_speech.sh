@@ -41,6 +41,12 @@ for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-b
     [ -x "$candidate" ] && bus_launcher=$candidate && break
 done
 [ -n "$bus_launcher" ] || missing at-spi-bus-launcher
+# Two runs of this test (two build trees, or CI beside a developer) take
+# turns: the lock is the user's, and ends with the run that holds it.
+lock=${XDG_CACHE_HOME:-$HOME/.cache}/tolvenar/orca.lock
+mkdir -p "$(dirname "$lock")"
+exec {lock_fd}>"$lock"
+flock -w 900 "$lock_fd" || fail "another run of this test held $lock for 15 minutes"
 # Orca's own check, made before anything starts: Orca ends every other Orca
 # of the user when asked to replace them, so it is never asked.
 if others=$(pgrep -u "$(id -u)" -x orca); then
