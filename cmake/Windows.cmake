@@ -260,11 +260,16 @@ function(tolvenar_add_platform_tests)
     target_compile_definitions(tst_programfile PRIVATE TOLVENAR_EXE="$<TARGET_FILE:tolvenar>")
     target_link_libraries(tst_programfile PRIVATE version)
     add_dependencies(tst_programfile tolvenar)
+    # Reads a shortcut's comment through the shell, for the installer's check
+    # of it in each language; linked whole, so that it runs with no DLL path.
+    add_executable(shortcut_comment shortcut_comment.cpp)
+    target_link_libraries(shortcut_comment PRIVATE tolvenar_flags ole32 uuid shell32)
+    target_link_options(shortcut_comment PRIVATE -static)
     set(_check ${CMAKE_CURRENT_SOURCE_DIR}/windows_package.sh)
     add_test(NAME windows_folder COMMAND ${_check} folder ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
              ${TOLVENAR_QT_SOURCE_RECORD})
     add_test(NAME windows_installer COMMAND ${_check} installer ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
-             ${TOLVENAR_QT_SOURCE_RECORD})
+             ${TOLVENAR_QT_SOURCE_RECORD} $<TARGET_FILE:shortcut_comment>)
     add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
              ${TOLVENAR_QT_SOURCE_RECORD})
     set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)

@@ -3,12 +3,14 @@
 #   windows_package.sh folder BUILD_DIR STYLE_PLUGIN QT_RECORD
 #       the installed program folder holds just what ships, and the program
 #       runs from it with no other DLL on its path
-#   windows_package.sh installer BUILD_DIR STYLE_PLUGIN QT_RECORD
+#   windows_package.sh installer BUILD_DIR STYLE_PLUGIN QT_RECORD SHORTCUT_COMMENT
 #       the installer installs silently into a fresh Wine prefix (program
 #       folder, Start menu shortcut, Apps & features entry), the program
 #       starts through its shortcut, a silent install over it upgrades it in
 #       place, and its uninstaller removes all of it silently, also from a
-#       folder of the user's choosing (/D=)
+#       folder of the user's choosing (/D=); installed in each language it
+#       has, the shortcut's comment is in that language (read by the
+#       SHORTCUT_COMMENT program of the build, through the shell)
 #   windows_package.sh zip BUILD_DIR STYLE_PLUGIN QT_RECORD
 #       the portable zip holds the program folder as it ships
 #   windows_package.sh made SETUP_EXE ZIP
@@ -29,7 +31,7 @@ need wine
 [ -n "${DISPLAY:-}" ] || { echo "SKIP: Wine needs a display"; exit 77; }
 
 mode=$1 build=$2 style=${3:-}   # the native style's plugin, named by Qt's version
-qt_record=${4:-}
+qt_record=${4:-} comment_reader=${5:-}
 scratch=$(mktemp -d)
 run=$build/wine-run
 if [ "$mode" = made ]; then
@@ -45,6 +47,8 @@ export TOLVENAR_WINEPREFIX=$scratch/prefix
 unset TMPDIR
 on_exit 'end_wine "$TOLVENAR_WINEPREFIX"; rm -rf "$scratch"'
 unset QT_QPA_PLATFORM TOLVENAR_WINE_PLATFORM
+# The language rows below name the user's language by LANG and LC_ALL alone.
+unset LANGUAGE
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 # Waits until the shell condition $2 holds, for at most $1 seconds, looking
@@ -253,8 +257,55 @@ installer|made)
     installed     # checks the install, below
 
     # The installer and the uninstaller speak the user's language where they
-    # have it, English otherwise; their title bar says which.
-    while IFS='|' read -r language setup_title uninstall_title; do
+    # have it, English otherwise: their title bars say which, and so does
+    # the comment of the shortcut a silent install in that language makes.
+    # Each row is a locale, the installer language it gets, and the titles.
+    languages='de_DE.UTF-8|German|Installation von Tolvenar|Deinstallation von Tolvenar
+fr_CA.UTF-8|French|Installation de Tolvenar|Désinstallation de Tolvenar
+es_ES.UTF-8|Spanish|Instalación de Tolvenar|Desinstalación de Tolvenar
+ar_EG.UTF-8|Arabic|تنصيب Tolvenar|إزالة Tolvenar
+he_IL.UTF-8|Hebrew|התקנת Tolvenar|הסרת Tolvenar
+it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall'
+    # The comments expected are the ones the installer was built with: the
+    # script CPack handed to makensis, with a row for each language it has.
+    # With no reader of comments (an installer made elsewhere), the rows
+    # check the titles alone.
+    nsi=
+    if [ "$mode" = installer ]; then
+        [ -x "$comment_reader" ] || { echo "no program to read a shortcut's comment: '$comment_reader'"; exit 1; }
+        nsi=$(find "$scratch/out" -name project.nsi | head -1)
+        [ -f "$nsi" ] || { echo "CPack left no project.nsi under $scratch/out"; exit 1; }
+        offered=$(tr -d '\r' <"$nsi" | sed -n 's/^ *!insertmacro MUI_LANGUAGE "\([A-Za-z]*\)".*/\1/p' | sort)
+        [ "$offered" = "$(cut -d'|' -f2 <<<"$languages" | sort -u)" ] \
+            || fail "the installer's languages ($(echo $offered)) are not the rows' ($(cut -d'|' -f2 <<<"$languages" | sort -u | xargs))"
+    fi
+    # The comment the installer's script gives the shortcut in LANGUAGE (its
+    # NSIS name), as written there between the quotes.
+    comment_in() {
+        tr -d '\r' <"$nsi" | awk -v key="LangString SHORTCUT_COMMENT \${LANG_${1^^}} " '
+            { sub(/^[ \t]+/, "") }
+            index($0, key) == 1 { text = substr($0, length(key) + 1)
+                                  if (text ~ /^".*"$/) print substr(text, 2, length(text) - 2) }'
+    }
+    while IFS='|' read -r language nsis_language setup_title uninstall_title; do
+        if [ -n "$nsi" ]; then
+            expected=$(comment_in "$nsis_language")
+            if [ -z "$expected" ] || [ "$(wc -l <<<"$expected")" != 1 ] || [[ $expected == *'$'* ]]; then
+                # NSIS would read a $ as a variable or an escape.
+                fail "the installer's script has no one plain comment in $nsis_language: \"$expected\""
+            else
+                # Done when it ends: the silent install starts nothing.
+                LANG=$language LC_ALL=$language TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S </dev/null >/dev/null 2>&1
+                if comment=$(TOLVENAR_WINEPATH= "$run" "$comment_reader" "$(winepath -w "$shortcut" 2>/dev/null)" \
+                                 </dev/null 2>"$scratch/comment.log"); then
+                    echo "Installed in $language, the shortcut's comment: $comment"
+                    [ "$comment" = "$expected" ] \
+                        || fail "installed in $language, the shortcut's comment is \"$comment\", not \"$expected\""
+                else
+                    fail "in $language the shortcut's comment could not be read: $(cat "$scratch/comment.log")"
+                fi
+            fi
+        fi
         for who in setup uninstall; do
             [ $who = setup ] && exe=${setup[0]} title=$setup_title || exe=$folder/Uninstall.exe title=$uninstall_title
             LANG=$language LC_ALL=$language TOLVENAR_WINEPATH= "$run" "$exe" >/dev/null 2>&1 &
@@ -266,14 +317,7 @@ installer|made)
             wineserver -k; wineserver -w
             [ "${shown% }" = "$title" ] || fail "in $language the $who window is titled \"$shown\", not \"$title\""
         done
-    done <<EOT
-de_DE.UTF-8|Installation von Tolvenar|Deinstallation von Tolvenar
-fr_CA.UTF-8|Installation de Tolvenar|Désinstallation de Tolvenar
-es_ES.UTF-8|Instalación de Tolvenar|Desinstalación de Tolvenar
-ar_EG.UTF-8|تنصيب Tolvenar|إزالة Tolvenar
-he_IL.UTF-8|התקנת Tolvenar|הסרת Tolvenar
-it_IT.UTF-8|Tolvenar Setup|Tolvenar Uninstall
-EOT
+    done <<<"$languages"
 
     # A silent install over the installed copy upgrades it in place.
     TOLVENAR_WINEPATH= "$run" "${setup[0]}" /S
