@@ -26,6 +26,8 @@ private slots:
     void typedText();
     void toFixed3_data();
     void toFixed3();
+    void inLocaleDigits_data();
+    void inLocaleDigits();
     void checkedDouble_data();
     void checkedDouble();
 };
@@ -181,6 +183,29 @@ void NumbersTest::toFixed3_data()
     QTest::newRow("German separators") << "de_DE" << 1234.5 << "1.234,500";
     QTest::newRow("Indian grouping") << "hi_IN" << 1234567.5 << "12,34,567.500";
     QTest::newRow("Arabic-Indic digits") << "ar_EG" << 1234.5 << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660\u0660";
+}
+
+void NumbersTest::inLocaleDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("ASCII digits kept") << "en_US" << "© 2026 x" << "© 2026 x";
+    QTest::newRow("Hebrew writes ASCII digits") << "he_IL" << "© 2026" << "© 2026";
+    QTest::newRow("Morocco's Arabic writes ASCII digits") << "ar_MA" << "© 2026" << "© 2026";
+    QTest::newRow("Egypt's Arabic-Indic, nothing grouped") << "ar_EG" << "© 2026 مطوّرو Tolvenar" << "© ٢٠٢٦ مطوّرو Tolvenar";
+    QTest::newRow("Persian digits, every one") << "fa_IR" << "0123456789" << "۰۱۲۳۴۵۶۷۸۹";
+    // Chakma's digits are past the first plane: two UTF-16 units each.
+    QTest::newRow("Chakma digits") << "ccp" << "1.0" << "\U00011137.\U00011136";
+}
+
+void NumbersTest::inLocaleDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(runtime::inLocaleDigits(text, QLocale(locale)), written);
 }
 
 void NumbersTest::toFixed3()

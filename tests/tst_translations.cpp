@@ -269,7 +269,7 @@ void TranslationsTest::shows_data()
         "كيلوغرام|رطل", "متر|قدم|بوصة", "وحدة الوزن", "وحدة الطول",
         QStringLiteral("٣٠") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٨٦٤"),
         "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar", "الإصدار ١.٠",
-        "© 2026 مطوّرو Tolvenar", "حسنًا", "يفتح http://www.tolvenar.example/ في المتصفح",
+        "© ٢٠٢٦ مطوّرو Tolvenar", "حسنًا", "يفتح http://www.tolvenar.example/ في المتصفح",
         "الاستخدام: tolvenar [--help | --version]\n"
         "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
         "tolvenar: خيار غير معروف «frobnicate». جرّب «tolvenar --help».",

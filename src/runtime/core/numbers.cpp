@@ -1,6 +1,7 @@
 #include "runtime/core/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -128,6 +129,22 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale)
 QString toFixed3(double value, const QLocale &locale)
 {
     return locale.toString(value, 'f', 3);
+}
+
+QString inLocaleDigits(const QString &text, const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1 || zero.first() == U'0')
+        return text;
+    QString written;
+    written.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            written.append(QString::fromUcs4(std::array{char32_t(zero.first() + (c.unicode() - u'0'))}.data(), 1));
+        else
+            written.append(c);
+    }
+    return written;
 }
 
 std::optional<double> checkedDouble(long double value)

@@ -25,6 +25,12 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale = QLoc
 // digit grouping, correctly rounded from the double itself.
 QString toFixed3(double value, const QLocale &locale = QLocale::system());
 
+// The text with its ASCII digits written in the locale's own (Arabic-Indic
+// in Egypt), as QString::arg writes a number given with %L; the same text
+// where the locale writes ASCII digits. For the numbers that a translation
+// holds as written, a year for one.
+QString inLocaleDigits(const QString &text, const QLocale &locale = QLocale());
+
 // Rounds an extended-precision result to double; nothing where the result
 // is not a finite double (an overflow or an invalid operation on the way).
 std::optional<double> checkedDouble(long double value);

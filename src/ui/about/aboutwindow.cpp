@@ -1,6 +1,7 @@
 #include "ui/about/aboutwindow.h"
 
 #include "appinfo.h"
+#include "runtime/core/numbers.h"
 #include "runtime/widgets/contrast.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
@@ -124,7 +125,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     caption(m_versionLabel, design::version,
             tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor), versionFont);
     caption(m_linkLabel, design::link, QString::fromLatin1(appinfo::webHost), linkFont);
-    caption(m_noticeLabel, design::notice, tr(notice), windowFont);
+    // Its year in the digits the version has.
+    caption(m_noticeLabel, design::notice, runtime::inLocaleDigits(tr(notice)), windowFont);
     // Read out as the window opens, in this order. Orca reads a dialog's
     // labels of three words or more that its title does not hold: so the
     // version tells the program's name with it, and the notice is heard
