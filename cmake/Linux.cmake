@@ -172,9 +172,18 @@ function(tolvenar_add_platform_tests)
     if(NOT APPSTREAMCLI)
         set_tests_properties(appstream_metainfo PROPERTIES DISABLED TRUE)
     endif()
+    string(JOIN "," _languages ${TOLVENAR_LANGUAGES})
     add_test(NAME debian_package
-             COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE})
-    set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77)
+             COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE} ${_languages})
+    # The package as a user gets it: installed by apt in a pristine root of
+    # this release (made once and kept), the fit check run there.
+    add_test(NAME debian_package_installed
+             COMMAND ${_check} installed ${PROJECT_BINARY_DIR} $<TARGET_FILE:tst_translations>)
+    set_tests_properties(debian_package debian_package_installed PROPERTIES SKIP_RETURN_CODE 77)
+    # Alone: dpkg unpacking some 500 packages slows the disk enough that
+    # the window suites on X, run beside it, saw the window manager late
+    # (About's placement on Debian 13, 2 runs in 3).
+    set_tests_properties(debian_package_installed PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
     # The manual page: every translation in step with the English page, and
     # each language's page as `man` shows it to that language's user.
     find_program(MSGATTRIB msgattrib)
@@ -234,7 +243,12 @@ macro(tolvenar_platform_packaging)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
     # The About window's link opens the browser through xdg-open; Qt's own
     # translations say what Qt writes (the buttons of a message box) in the
-    # user's language.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+    # user's language; DejaVu Sans draws the Arabic letters, which the
+    # design's faces lack. Recommended, not depended on: each serves only
+    # some of the program's users, and apt installs them with it unless told
+    # not to. DejaVu alone: with Noto Sans Arabic as the only Arabic face the
+    # captions' lines are higher than their controls, and where both are
+    # installed fontconfig gives DejaVu.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, fonts-dejavu-core")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endmacro()

@@ -19,7 +19,7 @@ listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispa
 # man-db shows it to the tests as users see it.
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
                 po4a "${translation_packages[@]}")
-test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian man-db
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian man-db debootstrap
                "${listen_packages[@]}")
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
@@ -186,4 +186,61 @@ end_wine() {
         # shellcheck disable=SC2046 # the device and inode, as two numbers
         rm -rf "/tmp/.wine-$(id -u)/$(printf 'server-%x-%x' $(stat -c '%d %i' "$prefix"))"
     fi
+}
+
+# Pristine roots of Debian releases, for what a user of one meets: made once
+# with `debootstrap --variant=minbase` from the machine's own Debian archive
+# and kept as tarballs in root's own cache (all of it is made as root),
+# named by the suite and the day it was made; a new one after 30 days.
+pristine_root_cache=/var/cache/tolvenar/roots
+
+# The tarball of SUITE's root in the cache, if there is one young enough.
+#   cached_pristine_root SUITE
+cached_pristine_root() {
+    find "$pristine_root_cache" -maxdepth 1 -name "debian-$1-*.tar.gz" -mtime -30 2>/dev/null | sort | tail -1
+}
+
+# Unpacks a pristine root of SUITE (bookworm, trixie) into the empty folder
+# DIR, making the tarball first where the cache has none (which needs
+# debootstrap). With --keep-copy, DIR's own cache gets a copy of the tarball,
+# so that what runs in the root can unpack one in turn. The cache is locked
+# while a tarball is made or unpacked, so that two runs never make one twice
+# or take one that is being replaced. Needs root; sets pristine_tarball.
+#   unpack_pristine_root SUITE DIR [--keep-copy]
+unpack_pristine_root() {
+    local suite=$1 dir=$2 lock mirror previous=
+    mkdir -p "$pristine_root_cache"
+    exec {lock}>"$pristine_root_cache/.lock-$suite"
+    flock "$lock"
+    pristine_tarball=$(cached_pristine_root "$suite")
+    if [ -z "$pristine_tarball" ]; then
+        # The machine's own Debian archive, as apt knows it.
+        mirror=$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }')
+        mirror=${mirror:-http://deb.debian.org/debian/}
+        pristine_tarball=$pristine_root_cache/debian-$suite-$(date -u +%Y%m%d).tar.gz
+        echo "== making a pristine Debian $suite root from $mirror"
+        _pristine_work=$(mktemp -d "$pristine_root_cache/.make.XXXXXX")
+        # The half-made root goes however the script ends, and the script's
+        # own exit commands still run.
+        [ -z "$(trap -p EXIT)" ] || previous=$(eval "set -- $(trap -p EXIT)" && printf '%s' "$3")
+        trap 'rm -rf --one-file-system "$_pristine_work"; '"$previous" EXIT
+        # In a mount namespace of its own, so that what it mounts in the root
+        # goes with it, however it ends.
+        unshare --mount --propagation private -- \
+            debootstrap --variant=minbase "$suite" "$_pristine_work/root" "$mirror" >"$_pristine_work/debootstrap.log" 2>&1 \
+            || { tail -20 "$_pristine_work/debootstrap.log" >&2; exit 1; }
+        rm -f "$_pristine_work"/root/var/cache/apt/archives/*.deb
+        tar -C "$_pristine_work/root" --numeric-owner -czf "$_pristine_work/root.tar.gz" .
+        find "$pristine_root_cache" -maxdepth 1 -name "debian-$suite-*.tar.gz" -delete
+        mv "$_pristine_work/root.tar.gz" "$pristine_tarball"
+        rm -rf --one-file-system "$_pristine_work"
+        if [ -n "$previous" ]; then trap -- "$previous" EXIT; else trap - EXIT; fi
+    fi
+    tar -C "$dir" --numeric-owner -xpzf "$pristine_tarball"
+    if [ "${3:-}" = --keep-copy ]; then
+        mkdir -p "$dir$pristine_root_cache"
+        cp "$pristine_tarball" "$dir$pristine_root_cache/"
+    fi
+    flock -u "$lock"
+    exec {lock}>&-
 }

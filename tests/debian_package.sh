@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# Checks of what the package manager reads, and of the program's hardening.
-#   debian_package.sh package BUILD_DIR APP_ID EXECUTABLE
+# Checks of what the package manager reads, of the package as apt installs
+# it, and of the program's hardening.
+#   debian_package.sh package BUILD_DIR APP_ID EXECUTABLE LANGUAGES
+#   debian_package.sh installed BUILD_DIR FIT_CHECK
 #   debian_package.sh hardening BINARY
-# A missing tool skips the check (exit 77) and says which.
+# LANGUAGES are the program's languages beside English, comma-separated;
+# FIT_CHECK is the fit check's program (tst_translations).
+# A missing tool skips the check (exit 77) and says which; under CI, which
+# installs them all, it fails.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 
+skip() {
+    echo "SKIP: $*"
+    case "${CI:-}" in ""|0|false) exit 77 ;; *) exit 1 ;; esac
+}
 need() {
-    command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed"; exit 77; }
+    command -v "$1" >/dev/null || skip "$1 is not installed"
+}
+
+# The one package cpack makes of the build, in the folder $2; sets deb.
+make_package() {
+    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2/out" >"$2/cpack.log" 2>&1 \
+        || { cat "$2/cpack.log"; exit 1; }
+    local debs=("$2"/out/*.deb)
+    [ "${#debs[@]}" -eq 1 ] || { echo "expected one package, got: ${debs[*]}"; exit 1; }
+    deb=${debs[0]}
 }
 
 case "$1" in
 package)
     need cpack
     need dpkg-deb
-    build=$2 id=$3 exe=$4
+    build=$2 id=$3 exe=$4 languages=${5//,/ }
     scratch=$(mktemp -d)
     on_exit 'rm -rf "$scratch"'
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
-        || { cat "$scratch/cpack.log"; exit 1; }
-    debs=("$scratch"/out/*.deb)
-    [ "${#debs[@]}" -eq 1 ] || { echo "expected one package, got: ${debs[*]}"; exit 1; }
-    deb=${debs[0]}
+    make_package "$build" "$scratch"
     dpkg-deb -x "$deb" "$scratch/root"
 
     status=0
@@ -63,8 +77,65 @@ package)
         names "$depends" | grep -qxF "$package" || { echo "Depends lacks $package"; status=1; }
     done
     [ "$(dpkg-deb -f "$deb" Package)" = "$exe" ] || { echo "wrong package name"; status=1; }
-    [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-translations-l10n" ] \
-        || { echo "Recommends lacks xdg-utils or qt6-translations-l10n"; status=1; }
+    # The browser opener, Qt's own translations, and the face of the Arabic
+    # letters, which the design's faces lack: apt installs them with the
+    # package unless told not to (the installed check proves the face).
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    echo "Recommends: $recommends"
+    [ "$recommends" = "xdg-utils, qt6-translations-l10n, fonts-dejavu-core" ] \
+        || { echo "Recommends is not xdg-utils, qt6-translations-l10n, fonts-dejavu-core"; status=1; }
+
+    # What a desktop shows of the program in each of its languages, as the
+    # package installs it: the entry's generic name, comment and search
+    # words (its name is the program's own), and every text of the
+    # metainfo that has an English form.
+    entry=$scratch/root/usr/share/applications/$id.desktop
+    metainfo=$scratch/root/usr/share/metainfo/$id.metainfo.xml
+    for language in $languages; do
+        for key in GenericName Comment Keywords; do
+            english=$(sed -n "s/^$key=//p" "$entry")
+            translated=$(sed -n "s/^$key\[$language\]=//p" "$entry")
+            [ -n "$translated" ] && [ "$translated" != "$english" ] \
+                || { echo "the desktop entry has no $key[$language]"; status=1; }
+        done
+        for element in summary p developer_name caption; do
+            english=$(grep -c "<$element>" "$metainfo" || true)
+            translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
+            [ "$translated" -eq "$english" ] \
+                || { echo "the metainfo has $translated <$element> in $language for $english in English"; status=1; }
+        done
+    done
+    # Swiss German writes ss for ß: each German text that has ß has a Swiss
+    # form, the same text with ss (a description in all its paragraphs, as
+    # a software centre shows the Swiss one whole in place of the German).
+    for key in GenericName Comment Keywords; do
+        german=$(sed -n "s/^$key\[de\]=//p" "$entry")
+        [[ $german == *ß* ]] || continue
+        [ "$(sed -n "s/^$key\[de_CH\]=//p" "$entry")" = "${german//ß/ss}" ] \
+            || { echo "the desktop entry has no $key[de_CH] written with ss"; status=1; }
+    done
+    perl -Mutf8 -CSD -0777 -ne '
+        my ($all, $bad) = ($_, 0);
+        for my $part ($all =~ m{<description>(.*?)</description>}sg) {
+            my @german = $part =~ m{<p xml:lang="de">(.*?)</p>}sg;
+            my @swiss = $part =~ m{<p xml:lang="de_CH">(.*?)</p>}sg;
+            next unless grep { /ß/ } @german;
+            my @wanted = map { s/ß/ss/gr } @german;
+            next if "@swiss" eq "@wanted" && @swiss == @wanted;
+            print "the metainfo has no Swiss description written with ss for: @german\n";
+            $bad = 1;
+        }
+        for my $tag (qw(summary developer_name caption)) {
+            for my $german ($all =~ m{<$tag xml:lang="de">(.*?)</$tag>}sg) {
+                next unless $german =~ /ß/;
+                my $wanted = $german =~ s/ß/ss/gr;
+                next if $all =~ m{<$tag xml:lang="de_CH">\Q$wanted\E</$tag>};
+                print "the metainfo has no <$tag> in de_CH written with ss for: $german\n";
+                $bad = 1;
+            }
+        }
+        exit $bad;
+    ' "$metainfo" || status=1
     if command -v lintian >/dev/null; then
         lint=0
         # Lintian leaves its databases in TMPDIR: in the scratch folder they
@@ -76,6 +147,66 @@ package)
     else
         echo "SKIP (part): lintian is not installed"
     fi
+    exit $status
+    ;;
+installed)
+    # The package installed by apt, with apt's defaults (its recommendations
+    # too), in a pristine root of this release: the Arabic face comes with
+    # it, and the fit check, run there, finds every letter of every language
+    # drawn and every line within its control in the faces it brought.
+    build=$2 fit_check=$3
+    [ "$(id -u)" -eq 0 ] || skip "installing the package in a pristine root needs root"
+    need cpack
+    need unshare
+    need chroot
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    case $suite in bookworm|trixie) ;; *) skip "no pristine root is made for '${suite:-this release}'" ;; esac
+    [ -n "$(cached_pristine_root "$suite")" ] || need debootstrap
+    unshare --mount --propagation private true 2>/dev/null \
+        || skip "/ is not a mount point here (a chroot?), so the root's mounts could not be kept from this machine's"
+    scratch=$(mktemp -d)
+    root=$(mktemp -d "${TMPDIR:-/var/tmp}/tolvenar-package.XXXXXX")
+    inner=
+    # The namespace's first process ends with unshare, and every other one
+    # in it with that; nothing is mounted outside it, so the root is a plain
+    # folder again then.
+    cleanup() {
+        [ -z "$inner" ] || { kill -KILL "$inner" 2>/dev/null || true; wait "$inner" 2>/dev/null || true; }
+        rm -rf --one-file-system "$root" "$scratch"
+    }
+    on_exit cleanup
+    make_package "$build" "$scratch"
+    unpack_pristine_root "$suite" "$root"
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    mkdir "$root/tmp/tolvenar-package"
+    cp "$deb" "$fit_check" "$root/tmp/tolvenar-package/"
+    echo "== in a pristine Debian $suite root ($(basename "$pristine_tarball")): apt install ./$(basename "$deb")"
+    status=0
+    unshare --mount --pid --fork --kill-child --propagation private -- \
+        bash -c 'mount --bind "$1" "$1" && mount -t proc proc "$1/proc" && exec chroot "$@"' _ "$root" \
+        /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+        bash -c '
+set -euo pipefail
+cd /tmp/tolvenar-package
+apt-get update -qq
+apt-get install -y -qq ./*.deb >install.log 2>&1 || { tail -30 install.log; exit 1; }
+echo "installed with it: $(sed -n "s/^Setting up \([^: ]*\).*/\1/p" install.log | grep -E "^(fonts-|xdg-utils|qt6-translations)" | sort | xargs)"
+arabic=$(fc-list :lang=ar family | sort -u | xargs)
+echo "faces with Arabic letters: ${arabic:-none}"
+tolvenar --version
+# What the fit check needs beside the package: Qt Test alone, which must
+# bring no face of its own.
+faces=$(fc-list | sort)
+apt-get install -y -qq --no-install-recommends libqt6test6 >>install.log 2>&1 || { tail -30 install.log; exit 1; }
+[ "$(fc-list | sort)" = "$faces" ] || { echo "Qt Test brought faces of its own"; exit 1; }
+mkdir -m 0700 runtime
+env XDG_RUNTIME_DIR=$PWD/runtime QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "./$1" fits
+' _ "$(basename "$fit_check")" &
+    # Waited for in the background, so that a signal's trap runs at once.
+    inner=$!
+    wait "$inner" || status=$?
+    inner=
     exit $status
     ;;
 hardening)
