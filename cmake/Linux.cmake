@@ -180,9 +180,10 @@ function(tolvenar_add_platform_tests)
     add_test(NAME debian_package_installed
              COMMAND ${_check} installed ${PROJECT_BINARY_DIR} $<TARGET_FILE:tst_translations>)
     set_tests_properties(debian_package debian_package_installed PROPERTIES SKIP_RETURN_CODE 77)
-    # Alone: dpkg unpacking some 500 packages slows the disk enough that
-    # the window suites on X, run beside it, saw the window manager late
-    # (About's placement on Debian 13, 2 runs in 3).
+    # Alone: dpkg unpacking some 500 packages is the suite's heaviest load
+    # on the disk, and the window suites on X and the listening test go by
+    # timing (beside it, About's placement on Debian 13 failed 2 runs in 3
+    # until its check waited for the window manager).
     set_tests_properties(debian_package_installed PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
     # The manual page: every translation in step with the English page, and
     # each language's page as `man` shows it to that language's user.
