@@ -201,8 +201,9 @@ function(tolvenar_add_platform_tests)
     # release's libwayland format.
     add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)
     # What the Orca screen reader says as the program is driven by keys, in
-    # English and in German; one at a time, as Orca runs once for a user.
-    foreach(_row en:C.UTF-8 de:de_DE.UTF-8)
+    # English, German, Arabic (Egypt's digits) and Hebrew; one at a time, as
+    # Orca runs once for a user.
+    foreach(_row en:C.UTF-8 de:de_DE.UTF-8 ar:ar_EG.UTF-8 he:he_IL.UTF-8)
         string(REPLACE ":" ";" _row ${_row})
         list(GET _row 0 _language)
         list(GET _row 1 _locale)

@@ -209,29 +209,31 @@ wait_for() {
 }
 # Whether what was said ($1) holds the phrases of $2 in their order,
 # capitals or not. A phrase written "=phrase" must be said exactly once,
-# "!phrase" not at all.
+# "!phrase" not at all. "one|other" is either: where Orca 43 and Orca 48
+# name a role differently in a language and share no word for it.
 in_order() {
-    local all rest phrase
+    local all rest phrase mark choice found choices
     all=$(printf '%s\n' "$1" | tr '\n' ' ')
     all=${all,,}
     rest=$all
     local IFS=$'\x1f'
     for phrase in $(printf '%s' "${2,,}" | sed 's/ | /\x1f/g'); do
-        case "$phrase" in
-        '!'*)
-            phrase=${phrase#!}
-            case "$all" in *"$phrase"*) return 1 ;; esac
-            continue
-            ;;
-        '='*)
-            phrase=${phrase#=}
-            case "${all#*"$phrase"}" in *"$phrase"*) return 1 ;; esac
-            ;;
-        esac
-        case "$rest" in
-        *"$phrase"*) rest=${rest#*"$phrase"} ;;
-        *) return 1 ;;
-        esac
+        mark=
+        case "$phrase" in '!'* | '='*) mark=${phrase:0:1} phrase=${phrase:1} ;; esac
+        IFS='|' read -ra choices <<<"$phrase"
+        found=
+        for choice in "${choices[@]}"; do
+            case "$mark" in
+            '!') case "$all" in *"$choice"*) return 1 ;; esac ;;
+            *) case "$rest" in *"$choice"*) found=$choice && break ;; esac ;;
+            esac
+        done
+        if [ "$mark" = '!' ]; then continue; fi
+        [ -n "$found" ] || return 1
+        if [ "$mark" = '=' ]; then
+            case "${all#*"$found"}" in *"$found"*) return 1 ;; esac
+        fi
+        rest=${rest#*"$found"}
     done
     return 0
 }
