@@ -48,10 +48,22 @@ mkdir -p "$(dirname "$lock")"
 exec {lock_fd}>"$lock"
 flock -w 900 "$lock_fd" || fail "another run of this test held $lock for 15 minutes"
 # Orca's own check, made before anything starts: Orca ends every other Orca
-# of the user when asked to replace them, so it is never asked.
-if others=$(pgrep -u "$(id -u)" -x orca); then
-    fail "another Orca of this user is running (pid $(echo $others)); it is left alone, and this test does not start"
-fi
+# of the user when asked to replace them, so it is never asked. One that
+# another run started without this lock (this test in the other release's
+# root, which has a home of its own) ends within minutes and is waited for;
+# one that stays, the user's own screen reader, is left alone, and this test
+# does not start.
+waited=false
+while others=$(pgrep -u "$(id -u)" -x orca); do
+    if ! $waited; then
+        echo "$me: another Orca of this user is running (pid $(echo $others)); waiting up to 3 minutes for it to end" >&2
+        waited=true
+        others_deadline=$((SECONDS + 180))
+    fi
+    [ "$SECONDS" -lt "$others_deadline" ] \
+        || fail "another Orca of this user is running (pid $(echo $others)); it is left alone, and this test does not start"
+    sleep 1
+done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-orca.XXXXXX")
 pids=()
