@@ -257,15 +257,18 @@ installer|made)
     installed     # checks the install, below
 
     # The installer and the uninstaller speak the user's language where they
-    # have it, English otherwise: their title bars say which, and so does
-    # the comment of the shortcut a silent install in that language makes.
-    # Each row is a locale, the installer language it gets, and the titles.
-    languages='de_DE.UTF-8|German|Installation von Tolvenar|Deinstallation von Tolvenar
-fr_CA.UTF-8|French|Installation de Tolvenar|Désinstallation de Tolvenar
-es_ES.UTF-8|Spanish|Instalación de Tolvenar|Desinstalación de Tolvenar
-ar_EG.UTF-8|Arabic|تنصيب Tolvenar|إزالة Tolvenar
-he_IL.UTF-8|Hebrew|התקנת Tolvenar|הסרת Tolvenar
-it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall'
+    # have it, English otherwise: their title bars say which, so do their
+    # first pages, and so does the comment of the shortcut a silent install
+    # in that language makes.
+    # Each row is a locale, the installer language it gets, the titles, and
+    # a text of each one's first page as set in its window (the installer's
+    # welcome, the uninstaller's subtitle; line breaks read as spaces).
+    languages='de_DE.UTF-8|German|Installation von Tolvenar|Deinstallation von Tolvenar|Willkommen zur Installation von Tolvenar|Tolvenar wird von Ihrem Computer entfernt.
+fr_CA.UTF-8|French|Installation de Tolvenar|Désinstallation de Tolvenar|Bienvenue dans le programme d'\''installation de Tolvenar|Supprimer Tolvenar de votre ordinateur.
+es_ES.UTF-8|Spanish|Instalación de Tolvenar|Desinstalación de Tolvenar|Bienvenido al Asistente de Instalación de Tolvenar|Elimina Tolvenar de su sistema.
+ar_EG.UTF-8|Arabic|تنصيب Tolvenar|إزالة Tolvenar|مرحبًا بك في معالج إعداد Tolvenar|إزالة Tolvenar من الجهاز.
+he_IL.UTF-8|Hebrew|התקנת Tolvenar|הסרת Tolvenar|ברוכים הבאים לאשף ההתקנה של Tolvenar|הסרת Tolvenar מהמחשב.
+it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|Remove Tolvenar from your computer.'
     # The comments expected are the ones the installer was built with: the
     # script CPack handed to makensis, with a row for each language it has.
     # With no reader of comments (an installer made elsewhere), the rows
@@ -287,7 +290,14 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall'
             index($0, key) == 1 { text = substr($0, length(key) + 1)
                                   if (text ~ /^".*"$/) print substr(text, 2, length(text) - 2) }'
     }
-    while IFS='|' read -r language nsis_language setup_title uninstall_title; do
+    # The texts the window last started set in its windows, which Wine's
+    # trace of them (WINEDEBUG=+win) writes with \XXXX for each character
+    # outside ASCII.
+    page_texts() {
+        sed -n 's/.*:set_window_text L"\(.*\)"$/\1/p' "$scratch/texts.log" \
+            | sed 's/\\r\\n/ /g' | perl -CS -X -pe 's/\\([0-9a-f]{4})/chr hex $1/ge'
+    }
+    while IFS='|' read -r language nsis_language setup_title uninstall_title setup_page uninstall_page; do
         if [ -n "$nsi" ]; then
             expected=$(comment_in "$nsis_language")
             if [ -z "$expected" ] || [ "$(wc -l <<<"$expected")" != 1 ] || [[ $expected == *'$'* ]]; then
@@ -307,13 +317,16 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall'
             fi
         fi
         for who in setup uninstall; do
-            [ $who = setup ] && exe=${setup[0]} title=$setup_title || exe=$folder/Uninstall.exe title=$uninstall_title
-            LANG=$language LC_ALL=$language TOLVENAR_WINEPATH= "$run" "$exe" >/dev/null 2>&1 &
+            [ $who = setup ] && exe=${setup[0]} title=$setup_title page=$setup_page \
+                             || exe=$folder/Uninstall.exe title=$uninstall_title page=$uninstall_page
+            LANG=$language LC_ALL=$language WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "$exe" >/dev/null 2>"$scratch/texts.log" &
             shown=
             for _ in $(seq 300); do
                 shown=$(xdotool search --onlyvisible --name 'Tolvenar' getwindowname 2>/dev/null | head -1) && [ -n "$shown" ] && break
                 sleep 0.1
             done
+            wait_for 30 'page_texts | grep -Fxq -- "$page"' \
+                || fail "in $language the $who window's first page does not show \"$page\""
             wineserver -k; wineserver -w
             [ "${shown% }" = "$title" ] || fail "in $language the $who window is titled \"$shown\", not \"$title\""
         done
