@@ -1,7 +1,6 @@
 #include "runtime/core/numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +45,14 @@ const QLocale &withoutGroupingKept(const QLocale &locale)
     return strict;
 }
 
+// The locale's zero where it writes digits of its own (Arabic-Indic in
+// Egypt); nothing where it writes ASCII ones.
+char32_t ownZeroDigit(const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    return zero.size() == 1 && zero.first() != U'0' ? zero.first() : 0;
+}
+
 // The text with the locale's own digits, where it has others than ASCII's,
 // as ASCII digits and its decimal separator as a dot; empty where that
 // changes nothing. Users type a mix of both kinds of digits ("١.٧٥" on an
@@ -57,8 +64,8 @@ QString asciiDigits(const QString &text, const QLocale &locale)
     constexpr char32_t arabicZero = 0x0660;
     constexpr char32_t arabicSeparator = 0x066B;
     const bool arabic = locale.language() == QLocale::Arabic;
-    const QList<uint> zero = locale.zeroDigit().toUcs4();
-    const char32_t first = zero.size() == 1 && zero.first() != U'0' ? zero.first() : arabic ? arabicZero : 0;
+    const char32_t own = ownZeroDigit(locale);
+    const char32_t first = own != 0 ? own : arabic ? arabicZero : 0;
     if (first == 0)
         return {};
     const QString point = locale.decimalPoint();
@@ -133,16 +140,18 @@ QString toFixed3(double value, const QLocale &locale)
 
 QString inLocaleDigits(const QString &text, const QLocale &locale)
 {
-    const QList<uint> zero = locale.zeroDigit().toUcs4();
-    if (zero.size() != 1 || zero.first() == U'0')
+    const char32_t zero = ownZeroDigit(locale);
+    if (zero == 0)
         return text;
     QString written;
     written.reserve(text.size());
     for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            written.append(QString::fromUcs4(std::array{char32_t(zero.first() + (c.unicode() - u'0'))}.data(), 1));
-        else
+        if (c >= u'0' && c <= u'9') {
+            const char32_t digit = zero + (c.unicode() - u'0');
+            written.append(QString::fromUcs4(&digit, 1));
+        } else {
             written.append(c);
+        }
     }
     return written;
 }
