@@ -40,13 +40,17 @@ for row in "${rows[@]}"; do
     IFS='|' read -r locale folder says never <<<"$row"
     # The C library takes the locale only where it is compiled: a locale
     # the machine lacks is compiled into the scratch folder.
+    # LOCPATH only then: with it set, the C library no longer reads the
+    # machine's own locale archive, where the locales it has are.
     name=${locale%%.*}
+    locpath=()
     if [ "$name" != C ] && ! locale -a 2>/dev/null | grep -qix "$name.utf8"; then
         localedef -i "$name" -f UTF-8 "$scratch/locales/$locale" 2>"$scratch/localedef.log" \
             || { echo "$locale: could not compile it: $(cat "$scratch/localedef.log")"; status=1; continue; }
+        locpath=(LOCPATH="$scratch/locales")
     fi
     as_user() {
-        env -i PATH="$PATH" HOME="$scratch/home" LOCPATH="$scratch/locales" LANG="$locale" \
+        env -i PATH="$PATH" HOME="$scratch/home" "${locpath[@]}" LANG="$locale" \
             MANPATH="$scratch/usr/share/man" MANWIDTH=80 "$@"
     }
     expected=$scratch/usr/share/man/$folder/$exe.1.gz
