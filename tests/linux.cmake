@@ -106,6 +106,12 @@ function(tolvenar_add_platform_tests)
         set_tests_properties(${_name}_x11 PROPERTIES ENVIRONMENT "${_env}" SKIP_RETURN_CODE 77 TIMEOUT 300
                                                    LABELS x11)
     endforeach()
+    # The soak's memory bar, where the benchmarks are built.
+    if(TOLVENAR_BENCH)
+        add_test(NAME soak_memory COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/soak_memory.sh $<TARGET_FILE:soak>)
+        set_tests_properties(soak_memory PROPERTIES ENVIRONMENT "${TOLVENAR_TEST_ENV}" SKIP_RETURN_CODE 77
+                                                    TIMEOUT 300 LABELS soak)
+    endif()
     # A release build that could not take the hardening flags fails here.
     if(TOLVENAR_HARDENED)
         add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)

@@ -44,6 +44,7 @@ private slots:
     void calculate();
     void hostileInput_data();
     void hostileInput();
+    void errorsLeaveNothingBehind();
 
 private:
     void pasteInto(const char *name, const QString &text);
@@ -560,6 +561,23 @@ void MainWindowTest::hostileInput()
         QTRY_VERIFY(edit->hasFocus());
         QCOMPARE(edit->selectedText(), edit->text());
     }
+}
+
+// Every bad input shows a box; once it is dismissed, nothing of it may
+// stay behind, however many come.
+void MainWindowTest::errorsLeaveNothingBehind()
+{
+    const auto badInput = [this] {
+        typeInto("Text1", "seventy");
+        const auto seen = dismissNextModal(m_window.get());
+        clickCalculate();
+        QCOMPARE(seen->className, QStringLiteral("QMessageBox"));
+    };
+    badInput();
+    const qsizetype widgets = QApplication::allWidgets().size();
+    for (int i = 0; i < 5; ++i)
+        badInput();
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
 }
 
 QTEST_MAIN(MainWindowTest)
