@@ -167,24 +167,51 @@ void AboutWindowTest::contents()
 void AboutWindowTest::placement_data()
 {
     QTest::addColumn<bool>("centred");
+    QTest::addColumn<Qt::Edge>("edge");  // where the main window is, if at an edge
     // Where the platform reports positions, the program centres About on
-    // the main window itself; on Wayland the compositor places it, by the
-    // parent it is given.
-    if (reportsWindowPositions())
-        QTest::newRow("owned by the main window and centred on it") << true;
-    else
-        QTest::newRow("owned by the main window, placed by the compositor") << false;
+    // the main window itself and keeps it on the screen; on Wayland the
+    // compositor places it, by the parent it is given.
+    if (reportsWindowPositions()) {
+        QTest::newRow("owned by the main window and centred on it") << true << Qt::Edge();
+        // About is wider than the main window: centred on it at the left or
+        // right edge, it would reach past the screen.
+        QTest::newRow("main window at the left edge") << false << Qt::LeftEdge;
+        QTest::newRow("main window at the right edge") << false << Qt::RightEdge;
+        QTest::newRow("main window at the top edge") << false << Qt::TopEdge;
+        QTest::newRow("main window at the bottom edge") << false << Qt::BottomEdge;
+    } else {
+        QTest::newRow("owned by the main window, placed by the compositor") << false << Qt::Edge();
+    }
 }
 
 void AboutWindowTest::placement()
 {
     QFETCH(bool, centred);
-    moveAwayFromTheEdge(m_window.get());
-    openAbout([this, centred](ui::AboutWindow *about) {
+    QFETCH(Qt::Edge, edge);
+    const QRect desk = m_window->screen()->availableGeometry();
+    const QRect frame = m_window->frameGeometry();
+    QPoint at(200, 200);
+    switch (edge) {
+    case Qt::LeftEdge: at.setX(desk.left()); break;
+    case Qt::RightEdge: at.setX(desk.right() + 1 - frame.width()); break;
+    case Qt::TopEdge: at.setY(desk.top()); break;
+    case Qt::BottomEdge: at.setY(desk.bottom() + 1 - frame.height()); break;
+    }
+    m_window->move(at);
+    if (reportsWindowPositions())
+        QTRY_COMPARE(m_window->pos(), at);
+    openAbout([this, centred, edge, desk](ui::AboutWindow *about) {
         QVERIFY(about->windowHandle());
         QCOMPARE(about->windowHandle()->transientParent(), m_window->windowHandle());
         if (centred)
             verifyCentred(about, m_window.get());
+        if (edge != Qt::Edge()) {
+            QTRY_VERIFY2(desk.contains(about->frameGeometry()),
+                         qPrintable(QStringLiteral("About at %1,%2 %3x%4 on a screen of %5x%6")
+                                        .arg(about->frameGeometry().x()).arg(about->frameGeometry().y())
+                                        .arg(about->frameGeometry().width()).arg(about->frameGeometry().height())
+                                        .arg(desk.width()).arg(desk.height())));
+        }
     });
 }
 
