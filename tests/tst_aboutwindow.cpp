@@ -441,15 +441,23 @@ void AboutWindowTest::link()
     QFETCH(QString, focus);
 
     UrlCatcher catcher;
-    // With no handler of the test's, nothing may open it either: no opener
-    // on PATH (a stand-in one, or the developer's own browser).
-    QTemporaryDir noOpeners;
+    // PATH holds only a folder of the test's, so that no opener of the
+    // machine's (a stand-in one, or the developer's own browser) comes into
+    // it. With no handler of the test's it is empty: nothing may open the
+    // address. With one, it has an xdg-open that does nothing, as a desktop
+    // has one: where openUrl cannot tell whether anything opened the
+    // address (Wayland), the program looks for it.
+    QTemporaryDir openers;
     const QByteArray path = qgetenv("PATH");
     const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
-    if (handled)
+    if (handled) {
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    else
-        qputenv("PATH", QFile::encodeName(noOpeners.path()));
+        QFile opener(openers.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(openers.path()));
     auto endedOn = std::make_shared<QString>();
     // What the boxes over About said; About itself is the modal window
     // until one comes up.
