@@ -41,7 +41,7 @@ windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 w
 me=$(basename "$(dirname "$0")")/$(basename "$0")
 
 # The packages this machine got from us, one a line, so that they can be
-# removed again (the README says how).
+# removed again (docs/machine.md says how).
 installed_list=${XDG_STATE_HOME:-$HOME/.local/state}/tolvenar/installed-packages
 
 # Runs a command as root: itself when root, else through sudo. Without sudo
