@@ -30,7 +30,7 @@ std::optional<HeightUnit> heightUnit(const QString &text);
 // has to change.
 enum class Input { Weight, Height, WeightUnit, HeightUnit };
 
-struct InputError : runtime::RuntimeError {
+struct InputError : runtime::Error {
     Input input;
 };
 

@@ -16,13 +16,13 @@ enum class ErrorKind {
     FloatingPoint,  // an overflow or invalid operation in the arithmetic
 };
 
-struct RuntimeError {
+struct Error {
     ErrorKind kind;
     QString message;
 };
 
 // Either a value or the error that stopped it from being made.
-template <typename T, typename E = RuntimeError>
+template <typename T, typename E = Error>
 class Expected {
 public:
     Expected(T value) : m_value(std::move(value)) {}
