@@ -138,10 +138,10 @@ void CalcTest::rejects_data()
     QTest::newRow("both 0 rejected") << "0" << "0" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
     QTest::newRow("negative weight rejected") << "-72" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
     QTest::newRow("negative zero height rejected") << "72" << "-0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0." << Input::Height;
-    QTest::newRow("no weight unit") << "72" << "1.5" << WeightChoice() << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
-    QTest::newRow("weight unit past the list") << "72" << "1.5" << WeightChoice(WeightUnit(2)) << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
-    QTest::newRow("no height unit") << "72" << "1.5" << kg << HeightChoice() << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
-    QTest::newRow("height unit past the list") << "72" << "1.5" << Pounds << HeightChoice(HeightUnit(3)) << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
+    QTest::newRow("no weight unit") << "72" << "1.5" << WeightChoice() << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnitList;
+    QTest::newRow("weight unit past the list") << "72" << "1.5" << WeightChoice(WeightUnit(2)) << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnitList;
+    QTest::newRow("no height unit") << "72" << "1.5" << kg << HeightChoice() << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnitList;
+    QTest::newRow("height unit past the list") << "72" << "1.5" << Pounds << HeightChoice(HeightUnit(3)) << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnitList;
     QTest::newRow("overflow") << "1e308" << "1e-10" << kg << m << ErrorKind::FloatingPoint << "The result is too large to calculate. Check the weight and the height." << Input::Weight;
 }
 

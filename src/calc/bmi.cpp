@@ -133,12 +133,12 @@ QStringList heightUnitNames()
     return shownNames(heightUnits);
 }
 
-std::optional<WeightUnit> weightUnit(const QString &text)
+std::optional<WeightUnit> weightUnitNamed(const QString &text)
 {
     return typedUnit<WeightUnit>(text, weightUnits, &weightUnitsInFull);
 }
 
-std::optional<HeightUnit> heightUnit(const QString &text)
+std::optional<HeightUnit> heightUnitNamed(const QString &text)
 {
     return typedUnit<HeightUnit>(text, heightUnits);
 }
@@ -190,14 +190,14 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
     const auto &factors = unitFactors();
     const auto weightRow = [&](const UnitFactor &row) { return weightUnit && row.weightUnit == *weightUnit; };
     if (std::ranges::none_of(factors, weightRow)) {
-        return error(ErrorKind::NoSelection, Input::WeightUnit,
+        return error(ErrorKind::NoSelection, Input::WeightUnitList,
                      QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
     }
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return weightRow(row) && heightUnit && row.heightUnit == *heightUnit;
     });
     if (pair == factors.end()) {
-        return error(ErrorKind::NoSelection, Input::HeightUnit,
+        return error(ErrorKind::NoSelection, Input::HeightUnitList,
                      QT_TRANSLATE_NOOP("calc", "Choose a height unit from the list."));
     }
 

@@ -23,12 +23,12 @@ QStringList heightUnitNames();
 // English, ignoring case, spaces around it and invisible format marks, so a
 // typed "pounds" is Pounds whatever the language; nothing for a text that
 // names none.
-std::optional<WeightUnit> weightUnit(const QString &text);
-std::optional<HeightUnit> heightUnit(const QString &text);
+std::optional<WeightUnit> weightUnitNamed(const QString &text);
+std::optional<HeightUnit> heightUnitNamed(const QString &text);
 
 // The inputs of a calculation, so that an error can name the one the user
 // has to change.
-enum class Input { Weight, Height, WeightUnit, HeightUnit };
+enum class Input { Weight, Height, WeightUnitList, HeightUnitList };
 
 struct InputError : runtime::Error {
     Input input;

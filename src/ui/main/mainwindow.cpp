@@ -123,8 +123,8 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::calculate()
 {
     const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
-                                        calc::weightUnit(m_weightUnitList->currentText()),
-                                        calc::heightUnit(m_heightUnitList->currentText()));
+                                        calc::weightUnitNamed(m_weightUnitList->currentText()),
+                                        calc::heightUnitNamed(m_heightUnitList->currentText()));
     if (!result) {
         runtime::reportError(this, result.error());
         returnTo(result.error().input);
@@ -153,11 +153,11 @@ void MainWindow::returnTo(calc::Input input)
     case calc::Input::Height:
         control = edit = m_heightBox;
         break;
-    case calc::Input::WeightUnit:
+    case calc::Input::WeightUnitList:
         control = m_weightUnitList;
         edit = m_weightUnitList->lineEdit();
         break;
-    case calc::Input::HeightUnit:
+    case calc::Input::HeightUnitList:
         control = m_heightUnitList;
         edit = m_heightUnitList->lineEdit();
         break;
