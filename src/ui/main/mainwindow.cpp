@@ -5,6 +5,7 @@
 #include "runtime/widgets/announcer.h"
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
+#include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
