@@ -67,9 +67,13 @@ void CalcTest::calculate_data()
     QTest::newRow("kilograms and inches") << "en_US" << "70" << "70" << Kilograms << Inches << 22.142812857142854 << "22.143" << normal;
 
     QTest::newRow("just under 16.5") << "en_US" << "16.4999" << "1" << Kilograms << Meters << 16.4999 << "16.500" << severe;
+    QTest::newRow("largest double under 16.5") << "en_US" << "16.499999999999996" << "1" << Kilograms << Meters << 16.499999999999996 << "16.500" << severe;
     QTest::newRow("exactly 16.5") << "en_US" << "16.5" << "1" << Kilograms << Meters << 16.5 << "16.500" << underweight;
+    QTest::newRow("largest double under 18.5") << "en_US" << "18.499999999999996" << "1" << Kilograms << Meters << 18.499999999999996 << "18.500" << underweight;
     QTest::newRow("exactly 18.5") << "en_US" << "18.5" << "1" << Kilograms << Meters << 18.5 << "18.500" << normal;
+    QTest::newRow("largest double under 25") << "en_US" << "24.999999999999996" << "1" << Kilograms << Meters << 24.999999999999996 << "25.000" << normal;
     QTest::newRow("exactly 25") << "en_US" << "25" << "1" << Kilograms << Meters << 25.0 << "25.000" << overweight;
+    QTest::newRow("largest double under 30") << "en_US" << "29.999999999999996" << "1" << Kilograms << Meters << 29.999999999999996 << "30.000" << overweight;
     QTest::newRow("exactly 30") << "en_US" << "30" << "1" << Kilograms << Meters << 30.0 << "30.000" << obesity;
     QTest::newRow("shows 25.000 but is normal") << "en_US" << "24.9996" << "1" << Kilograms << Meters << 24.9996 << "25.000" << normal;
     QTest::newRow("tiny weight rounds to 0.000") << "en_US" << "1e-300" << "1" << Kilograms << Meters << 1e-300 << "0.000" << severe;
