@@ -8,10 +8,11 @@ set(TOLVENAR_PLATFORM_SOURCE platform_unix.cpp)
 set(TOLVENAR_PLATFORM_TESTS linux)
 # A release build gets the distribution's hardening flags, the same ones a
 # Debian package build would use (stack protector, _FORTIFY_SOURCE, full
-# RELRO; PIE is the compiler's default there; Debian 13 adds stack clash and
-# control-flow protection on the architectures that have them, Debian 12
-# gives neither). Without dpkg-buildflags the build says so here, and its
-# hardening check fails rather than going unnoticed.
+# RELRO, and stack clash and control-flow protection where the release gives
+# them on the architecture; PIE is the compiler's default there): the
+# hardening check asks dpkg-buildflags which. Without dpkg-buildflags the
+# build says so here, and its hardening check fails rather than going
+# unnoticed.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TOLVENAR_SANITIZE)
     find_program(DPKG_BUILDFLAGS dpkg-buildflags)
     set(TOLVENAR_HARDENED OFF)

@@ -497,8 +497,8 @@ void TranslationsTest::typedUnits()
     QFETCH(int, code);
     ui::installTranslations({language});
     const std::optional<calc::WeightUnit> weightUnit =
-        isWeight ? calc::weightUnit(typed) : calc::WeightUnit::Kilograms;
-    const std::optional<calc::HeightUnit> heightUnit = isWeight ? calc::HeightUnit::Meters : calc::heightUnit(typed);
+        isWeight ? calc::weightUnitNamed(typed) : calc::WeightUnit::Kilograms;
+    const std::optional<calc::HeightUnit> heightUnit = isWeight ? calc::HeightUnit::Meters : calc::heightUnitNamed(typed);
     const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
     QCOMPARE(isWeight ? index(weightUnit) : index(heightUnit), code);
 

@@ -238,9 +238,9 @@ std::optional<Expectation> expect(const Reading &weight, const Reading &height,
     if (!(*height.value > 0))
         return Expectation{Input::Height};
     if (*weightUnit < 0)
-        return Expectation{Input::WeightUnit};
+        return Expectation{Input::WeightUnitList};
     if (*heightUnit < 0)
-        return Expectation{Input::HeightUnit};
+        return Expectation{Input::HeightUnitList};
     const long double index = static_cast<long double>(*weight.value) / *height.value / *height.value
                               * factors[size_t(*weightUnit)][size_t(*heightUnit)];
     const auto bmi = static_cast<double>(index);
@@ -270,8 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         texts[i] = QString::fromUtf8(raw[i].data(), qsizetype(raw[i].size()));
 
     // The window matches the lists' texts with the same function.
-    const auto weightUnit = calc::weightUnit(texts[2]);
-    const auto heightUnit = calc::heightUnit(texts[3]);
+    const auto weightUnit = calc::weightUnitNamed(texts[2]);
+    const auto heightUnit = calc::heightUnitNamed(texts[3]);
     const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
     const auto oracleWeightUnit = oracleUnit(raw[2], weightNames);
     const auto oracleHeightUnit = oracleUnit(raw[3], heightNames);

@@ -51,8 +51,9 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 void Announcer::announce(const QString &text)
 {
     // Hidden first, so that the same text twice is told twice; a new text
-    // is a new name, which screen readers that keep names (Orca 48) must be
-    // told of, or they say the last one again.
+    // is a new name, which screen readers that keep names must be told of,
+    // or they say the last one again (tests/orca_speech.tsv, "Space on
+    // Calculate", a second result after another).
     hide();
     if (text != m_text) {
         m_text = text;

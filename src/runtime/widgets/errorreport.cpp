@@ -11,7 +11,7 @@
 
 namespace runtime {
 
-void reportError(QWidget *window, const RuntimeError &error)
+void reportError(QWidget *window, const Error &error)
 {
     // One box for each window, kept with it: a new box would get a palette
     // of its own every time, and the style would draw and cache it anew.

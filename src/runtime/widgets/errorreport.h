@@ -4,10 +4,10 @@ class QWidget;
 
 namespace runtime {
 
-struct RuntimeError;
+struct Error;
 
 // The handler for errors that no one else handled: a modal warning over the
 // window the error came from. The program goes on afterwards.
-void reportError(QWidget *window, const RuntimeError &error);
+void reportError(QWidget *window, const Error &error);
 
 } // namespace runtime

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "runtime/core/numbers.h"
 #include "runtime/widgets/contrast.h"
+#include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "runtime/widgets/weblink.h"

@@ -5,6 +5,7 @@
 #include "runtime/widgets/announcer.h"
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
+#include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
+
+#include <array>
 
 using runtime::place;
 namespace design = ui::maindesign;
@@ -27,6 +31,20 @@ namespace {
 constexpr runtime::DesignFont windowFont{"MS Sans Serif", 8.25};
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
+
+// The unit lists' entries, in the order they show, which is the order of
+// the units' codes.
+constexpr std::array weightUnits{calc::WeightUnit::Kilograms, calc::WeightUnit::Pounds};
+constexpr std::array heightUnits{calc::HeightUnit::Meters, calc::HeightUnit::Feet, calc::HeightUnit::Inches};
+
+template <typename Unit, std::size_t N>
+QStringList unitNames(const std::array<Unit, N> &units)
+{
+    QStringList names;
+    for (const Unit unit : units)
+        names << calc::unitName(unit);
+    return names;
+}
 
 QLabel *caption(QWidget *parent, const runtime::DesignPlace &design, const QString &text,
                 const runtime::DesignFont &font = captionFont)
@@ -88,8 +106,8 @@ MainWindow::MainWindow(QWidget *parent)
     // Created in focus order, which is the order Tab walks.
     m_weightBox = textBox(this, design::weightBox);
     m_heightBox = textBox(this, design::heightBox);
-    m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), calc::weightUnitNames());
-    m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), calc::heightUnitNames());
+    m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), unitNames(weightUnits));
+    m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), unitNames(heightUnits));
     m_resultBox = textBox(this, design::resultBox);
     auto *calculateButton = place(new QPushButton(tr("Calculate"), this), design::calculateButton);
     auto *aboutButton = place(new QPushButton(tr("About"), this), design::aboutButton);
@@ -123,8 +141,8 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::calculate()
 {
     const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
-                                        calc::weightUnit(m_weightUnitList->currentText()),
-                                        calc::heightUnit(m_heightUnitList->currentText()));
+                                        calc::weightUnitNamed(m_weightUnitList->currentText()),
+                                        calc::heightUnitNamed(m_heightUnitList->currentText()));
     if (!result) {
         runtime::reportError(this, result.error());
         returnTo(result.error().input);
@@ -153,11 +171,11 @@ void MainWindow::returnTo(calc::Input input)
     case calc::Input::Height:
         control = edit = m_heightBox;
         break;
-    case calc::Input::WeightUnit:
+    case calc::Input::WeightUnitList:
         control = m_weightUnitList;
         edit = m_weightUnitList->lineEdit();
         break;
-    case calc::Input::HeightUnit:
+    case calc::Input::HeightUnitList:
         control = m_heightUnitList;
         edit = m_heightUnitList->lineEdit();
         break;
