@@ -22,12 +22,13 @@ struct DesignFont {
 // them.
 enum class Texts { Design, Translated };
 
-// The design font as a QFont, for captions showing `texts`. The faces the designs name are Windows' own;
-// elsewhere the font asks for a metric-compatible substitute, so no caption
-// is clipped. On a screen scaled above 100 % (the primary screen's, where the
-// windows open), a raster face of the design gives way to its scalable
-// successor, as Windows itself substitutes it: a raster face has strokes
-// for a few pixel sizes only, and drawn at others it loses them.
+// The design font as a QFont, for controls showing `texts`. The faces the
+// designs name are Windows' own; elsewhere the font asks for a
+// metric-compatible substitute, so no caption is clipped. On a screen
+// scaled above 100 % (the primary screen's, where the windows open), a
+// raster face of the design gives way to its scalable successor, as
+// Windows itself substitutes it: a raster face has strokes for a few pixel
+// sizes only, and drawn at others it loses them.
 QFont designFont(const DesignFont &font, Texts texts);
 
 // A message box's font, given the system's (`font`): on a scaled screen in

@@ -81,9 +81,13 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(programIcon());
     setFixedSize(runtime::twipsRect(design::form).size());
-    // Unlike the captions, the boxes show what the user types, in any script.
+    // Unlike the captions, the boxes show what the user types, in any
+    // script: their font takes missing letters from the system's faces, as
+    // a translation's does.
     const QFont font = runtime::designFont(windowFont, runtime::Texts::Translated);
     setFont(font);
+    // Each line edit lays out its empty text in the application's font as
+    // it is made.
     const runtime::BuildingInFont building(this, font);
 
     // Created in focus order, which is the order Tab walks.
