@@ -8,7 +8,8 @@ each kind of font work how often it ran and its inclusive instructions:
 engines (a face set up at one size: QFontDatabasePrivate::loadEngine),
 fallback queries (fontconfig's list of faces for the letters a face lacks:
 QFontconfigDatabase::fallbacksForFamily) and shaping (HarfBuzz's
-hb_shape_full). Inclusive counts of nested calls are counted once each.
+hb_shape_full), each call's inclusive count as callgrind gives it at the
+call site.
 """
 import re
 import sys
