@@ -54,15 +54,16 @@ QTranslator *translatorFor(const QLocale &language)
     return new QTranslator(QCoreApplication::instance());
 }
 
-// Windows open right to left in a right-to-left language, and translated
-// captions take the letters that the design's faces lack from the faces
-// the system has for them.
+// Windows open right to left in a right-to-left language.
 void writeIn(const QLocale &language)
 {
-    runtime::setTextsTranslated(language.language() != QLocale::English);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(language.textDirection());
 }
+
+// Ours and Qt's, owned by the application object; deleting one uninstalls
+// it, and both are gone with the application.
+std::array<QPointer<QTranslator>, 2> installed;
 
 } // namespace
 
@@ -76,8 +77,6 @@ void prepareApplication()
 
 void installTranslations(const QStringList &uiLanguages)
 {
-    // Owned by the application object; deleting one uninstalls it.
-    static std::array<QPointer<QTranslator>, 2> installed;
     for (auto &translator : installed)
         delete translator.data();
 
@@ -102,6 +101,11 @@ void installTranslations(const QStringList &uiLanguages)
         return;
     }
     writeIn(QLocale(QLocale::English));
+}
+
+runtime::Texts shownTexts()
+{
+    return installed[0] ? runtime::Texts::Translated : runtime::Texts::Design;
 }
 
 } // namespace ui

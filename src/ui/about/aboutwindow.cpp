@@ -9,6 +9,7 @@
 #include "runtime/widgets/weblink.h"
 #include "ui/about/design.h"
 #include "ui/about/linklabel.h"
+#include "ui/application.h"
 #include "ui/icon.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ void caption(QLabel *label, const runtime::DesignPlace &design, const QString &t
 {
     place(label, design);
     label->setText(text);
-    label->setFont(runtime::designFont(font));
+    label->setFont(runtime::designFont(font, ui::shownTexts()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -98,7 +99,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(runtime::twipsRect(design::form).size());
-    setFont(runtime::designFont(windowFont));
+    const QFont font = runtime::designFont(windowFont, ui::shownTexts());
+    setFont(font);
+    // The link's caption lays out an empty text in the application's font
+    // as it is made.
+    const runtime::BuildingInFont building(this, font);
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 

@@ -9,6 +9,7 @@
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/application.h"
 #include "ui/icon.h"
 #include "ui/main/design.h"
 
@@ -50,7 +51,7 @@ QLabel *caption(QWidget *parent, const runtime::DesignPlace &design, const QStri
                 const runtime::DesignFont &font = captionFont)
 {
     auto *label = place(new QLabel(text, parent), design);
-    label->setFont(runtime::designFont(font));
+    label->setFont(runtime::designFont(font, ui::shownTexts()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -98,10 +99,14 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(programIcon());
     setFixedSize(runtime::twipsRect(design::form).size());
-    QFont font = runtime::designFont(windowFont);
-    // Unlike the captions, the boxes show what the user types, in any script.
-    font.setStyleStrategy(QFont::PreferDefault);
+    // Unlike the captions, the boxes show what the user types, in any
+    // script: their font takes missing letters from the system's faces, as
+    // a translation's does.
+    const QFont font = runtime::designFont(windowFont, runtime::Texts::Translated);
     setFont(font);
+    // Each line edit lays out its empty text in the application's font as
+    // it is made.
+    const runtime::BuildingInFont building(this, font);
 
     // Created in focus order, which is the order Tab walks.
     m_weightBox = textBox(this, design::weightBox);
