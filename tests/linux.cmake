@@ -36,29 +36,22 @@ function(tolvenar_add_platform_tests)
     add_dependencies(tst_commandline tolvenar)
 
     # The windows' first paint in each language, pixel for pixel, against
-    # reference images made on this Debian release with its faces
-    # (tests/first_paint/debian-<release>); each language in a process
-    # started in it. A release with no references has no such test.
-    file(STRINGS /etc/os-release _release REGEX "^VERSION_ID=")
-    string(REGEX REPLACE "^VERSION_ID=\"?([^\"]*)\"?$" "\\1" _release "${_release}")
-    set(_references ${CMAKE_CURRENT_SOURCE_DIR}/first_paint/debian-${_release})
-    if(EXISTS ${_references})
-        qt_add_executable(tst_firstpaint tst_firstpaint.cpp)
-        target_link_libraries(tst_firstpaint PRIVATE tolvenar_ui Qt6::Test tolvenar_flags)
-        foreach(_row en:en_US de:de_DE ar:ar_EG he:he_IL)
-            string(REPLACE ":" ";" _row ${_row})
-            list(GET _row 0 _tag)
-            list(GET _row 1 _locale)
-            set(_env ${TOLVENAR_TEST_ENV})
-            list(FILTER _env EXCLUDE REGEX "^(LC_ALL|LANGUAGE)=")
-            add_test(NAME tst_firstpaint_${_tag} COMMAND tst_firstpaint)
-            set_tests_properties(tst_firstpaint_${_tag} PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}"
-                ENVIRONMENT "${_env};TOLVENAR_FIRST_PAINT_LANGUAGE=${_tag};TOLVENAR_FIRST_PAINT_REFERENCES=${_references}"
-                ENVIRONMENT_MODIFICATION "LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:;LANG=set:${_locale}.UTF-8")
-        endforeach()
-    else()
-        message(STATUS "No first-paint references for Debian '${_release}': tst_firstpaint left out")
-    endif()
+    # reference pictures (tests/first_paint/), offscreen with the faces the
+    # packages give; Debian 12 and 13 draw the same pixels. Each language in
+    # a process started in it.
+    qt_add_executable(tst_firstpaint tst_firstpaint.cpp)
+    target_link_libraries(tst_firstpaint PRIVATE tolvenar_ui Qt6::Test tolvenar_flags)
+    foreach(_row en:en_US de:de_DE ar:ar_EG he:he_IL)
+        string(REPLACE ":" ";" _row ${_row})
+        list(GET _row 0 _tag)
+        list(GET _row 1 _locale)
+        set(_env ${TOLVENAR_TEST_ENV})
+        list(FILTER _env EXCLUDE REGEX "^(LC_ALL|LANGUAGE)=")
+        add_test(NAME tst_firstpaint_${_tag} COMMAND tst_firstpaint)
+        set_tests_properties(tst_firstpaint_${_tag} PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}"
+            ENVIRONMENT "${_env};TOLVENAR_FIRST_PAINT_LANGUAGE=${_tag};TOLVENAR_FIRST_PAINT_REFERENCES=${CMAKE_CURRENT_SOURCE_DIR}/first_paint"
+            ENVIRONMENT_MODIFICATION "LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:;LANG=set:${_locale}.UTF-8")
+    endforeach()
 
     if(TOLVENAR_SANITIZE)
         return()

@@ -4,7 +4,7 @@
 // same faces. Start-up is tuned (which fonts are set up when, and in what
 // order); none of it may change a pixel.
 //
-// The references are the system's, in TOLVENAR_FIRST_PAINT_REFERENCES,
+// The references are in TOLVENAR_FIRST_PAINT_REFERENCES,
 // named <window>_<TOLVENAR_FIRST_PAINT_LANGUAGE>.png. They depend on the
 // faces installed (fonts-liberation2, and the system's faces for the
 // letters Liberation lacks): where those change, write them anew with
@@ -71,7 +71,7 @@ void FirstPaintTest::initTestCase()
     m_references.setPath(qEnvironmentVariable("TOLVENAR_FIRST_PAINT_REFERENCES"));
     m_write = qEnvironmentVariableIntValue("TOLVENAR_FIRST_PAINT_WRITE") != 0;
     if (m_language.isEmpty() || !m_references.exists())
-        QFAIL("no reference images named for this system and language (tests/linux.cmake)");
+        QFAIL("no reference images named for this language (tests/linux.cmake)");
     // The caret stays drawn instead of blinking, so that no picture depends
     // on when it was taken.
     QApplication::setCursorFlashTime(0);
