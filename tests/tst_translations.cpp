@@ -8,7 +8,7 @@
 #include "calc/bmi.h"
 #include "runtime/core/numbers.h"
 #include "runtime/widgets/platform.h"
-#include "runtime/widgets/start.h"
+#include "ui/commandline.h"
 
 #include <QGlyphRun>
 #include <QStyle>
@@ -221,7 +221,7 @@ void TranslationsTest::shows_data()
         QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens http://www.tolvenar.example/ in the browser",
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
-        "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'.",
+        "tolvenar: Unknown option '--frobnicate'. Try 'tolvenar --help'.",
         "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right"};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
@@ -231,7 +231,7 @@ void TranslationsTest::shows_data()
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
-        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
         "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
@@ -241,18 +241,18 @@ void TranslationsTest::shows_data()
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
-        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
         "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
-        "Kilos|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
+        "Kilos|Livres", "Mètres|Pieds|Pouces", "Unité de poids", "Unité de taille", "30,864",
         "Vous êtes en situation d\u2019obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
         "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre http://www.tolvenar.example/ dans le navigateur",
         "Utilisation\u00A0: tolvenar [--help | --version]\n"
         "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
-        "tolvenar\u00A0: Option inconnue «\u202Ffrobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
-        "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right"};
+        "tolvenar\u00A0: option inconnue «\u202F--frobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
+        "tolvenar\u00A0: valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right"};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -260,29 +260,30 @@ void TranslationsTest::shows_data()
         "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre http://www.tolvenar.example/ en el navegador",
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
-        "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help».",
-        "tolvenar: Valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right"};
+        "tolvenar: opción desconocida «--frobnicate». Pruebe «tolvenar --help».",
+        "tolvenar: valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right"};
     // Right to left, Arabic in Egypt's Arabic-Indic digits (with the decimal
     // separator the system has for them), Hebrew in ASCII digits.
     QTest::newRow("ar_EG") << "ar_EG" << QStringList{
         "الوزن", "الطول", "مؤشر كتلة الجسم", "وزنك طبيعي.", "احسب", "حول",
         "كيلوغرام|رطل", "متر|قدم|بوصة", "وحدة الوزن", "وحدة الطول",
         QStringLiteral("٣٠") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٨٦٤"),
-        "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar", "الإصدار ١.٠",
+        "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar",
+        QStringLiteral("الإصدار ١") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٠"),
         "© ٢٠٢٦ مطوّرو Tolvenar", "حسنًا", "يفتح http://www.tolvenar.example/ في المتصفح",
         "الاستخدام: tolvenar [--help | --version]\n"
         "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
-        "tolvenar: خيار غير معروف «frobnicate». جرّب «tolvenar --help».",
-        "tolvenar: قيمة غير متوقعة بعد «--version». جرّب «tolvenar --help».", "right to left"};
+        "\u200Ftolvenar: خيار غير معروف «\u2068--frobnicate\u2069». جرّب «tolvenar --help».",
+        "\u200Ftolvenar: قيمة غير متوقعة بعد «\u2068--version\u2069». جرّب «tolvenar --help».", "right to left"};
     QTest::newRow("he_IL") << "he_IL" << QStringList{
         "משקל", "גובה", "מדד מסת גוף (BMI)", "המשקל שלך תקין.", "חישוב", "אודות",
-        "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנה.",
+        "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנת יתר.",
         "המשקל חייב להיות מספר.", "אישור", "אודות Tolvenar", "גרסה 1.0",
         "© 2026 מפתחי Tolvenar", "אישור", "פותח את http://www.tolvenar.example/ בדפדפן",
         "שימוש: tolvenar [--help | --version]\n"
         "פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.",
-        "tolvenar: אפשרות לא מוכרת \"frobnicate\". לפרטים נוספים: \"tolvenar --help\".",
-        "tolvenar: ערך לא צפוי אחרי \"--version\". לפרטים נוספים: \"tolvenar --help\".", "right to left"};
+        "\u200Ftolvenar: אפשרות לא מוכרת \"\u2068--frobnicate\u2069\". לפרטים נוספים: \"tolvenar --help\".",
+        "\u200Ftolvenar: ערך לא צפוי אחרי \"\u2068--version\u2069\". לפרטים נוספים: \"tolvenar --help\".", "right to left"};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
@@ -361,7 +362,7 @@ QMap<QString, QString> TranslationsTest::seen()
     });
 
     const auto answer = [](const char *argument) {
-        const auto given = runtime::readCommandLine({QStringLiteral("tolvenar"), QLatin1String(argument)});
+        const auto given = ui::readCommandLine({QStringLiteral("tolvenar"), QLatin1String(argument)});
         return given ? given->text : QString();
     };
     texts["help"] = answer("--help");
@@ -467,15 +468,15 @@ void TranslationsTest::typedUnits_data()
     QTest::newRow("de KILO") << "de" << true << " KILO " << int(calc::WeightUnit::Kilograms);
     // Shown shortened to fit, read in full too.
     QTest::newRow("de Kilogramm in full") << "de" << true << "Kilogramm" << int(calc::WeightUnit::Kilograms);
-    QTest::newRow("fr kilogramme in full") << "fr" << true << "kilogramme" << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("fr kilogrammes in full") << "fr" << true << "kilogrammes" << int(calc::WeightUnit::Kilograms);
     QTest::newRow("es Kilogramos in full") << "es" << true << "Kilogramos" << int(calc::WeightUnit::Kilograms);
     QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::WeightUnit::Pounds);
     QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
     QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::HeightUnit::Inches);
     QTest::newRow("de French livres") << "de" << true << "livres" << -1;
-    QTest::newRow("fr livre") << "fr" << true << "Livre" << int(calc::WeightUnit::Pounds);
-    QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::HeightUnit::Inches);
-    QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::HeightUnit::Meters);
+    QTest::newRow("fr livres") << "fr" << true << "livres" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("fr POUCES") << "fr" << false << "POUCES" << int(calc::HeightUnit::Inches);
+    QTest::newRow("fr mètres") << "fr" << false << QString::fromUtf8("mètres") << int(calc::HeightUnit::Meters);
     QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::HeightUnit::Feet);
     // Swiss and German spellings alike, whichever is shown.
     QTest::newRow("de_CH Fuss") << "de_CH" << false << "Fuss" << int(calc::HeightUnit::Feet);

@@ -83,7 +83,7 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>اعرض هذه المساعدة ثم اخرج.</translation>
@@ -94,19 +94,19 @@
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 جرّب «%1 --help».</translation>
+        <translation>&#x200f;%1: %2 جرّب «%1 --help».</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>خيار غير معروف «%1».</translation>
+        <translation>خيار غير معروف «&#x2068;%1&#x2069;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>قيمة غير متوقعة بعد «%1».</translation>
+        <translation>قيمة غير متوقعة بعد «&#x2068;%1&#x2069;».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>وسيط غير متوقع «%1».</translation>
+        <translation>وسيط غير متوقع «&#x2068;%1&#x2069;».</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version]
@@ -119,11 +119,11 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>%1: تعذّر الاتصال بشاشة عرض: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY.</translation>
+        <translation>&#x200f;%1: تعذّر الاتصال بشاشة عرض: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>%1: تعذّر الاتصال بشاشة العرض (DISPLAY=%2، WAYLAND_DISPLAY=%3).</translation>
+        <translation>&#x200f;%1: تعذّر الاتصال بشاشة العرض &#x2066;(DISPLAY=%2, WAYLAND_DISPLAY=%3)&#x2069;.</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     </message>
     <message>
         <source>Version %1.%2</source>
-        <translation>الإصدار %L1.%L2</translation>
+        <translation>الإصدار %1.%2</translation>
     </message>
 </context>
 <context>

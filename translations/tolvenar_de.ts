@@ -83,7 +83,7 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
@@ -132,7 +132,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>Kein Programm hier öffnet Webadressen. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder kopieren Sie sie dorthin:
+        <translation>Auf diesem Rechner ist kein Programm zum Öffnen von Webadressen eingerichtet. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder fügen Sie sie dort ein:
 
 %1</translation>
     </message>

@@ -83,7 +83,7 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>Mostrar esta ayuda y salir.</translation>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
+        <translation>argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version]
@@ -108,11 +108,11 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opción desconocida «%1».</translation>
+        <translation>opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado después de «%1».</translation>
+        <translation>valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>

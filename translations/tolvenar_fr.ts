@@ -5,7 +5,7 @@
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
-        <translation>Votre poids est très insuffisant.</translation>
+        <translation>Vous êtes en situation de dénutrition.</translation>
     </message>
     <message>
         <source>You are underweight.</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Pounds</source>
-        <translation>Livre</translation>
+        <translation>Livres</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation>Mètre</translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation>Pied</translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation>Pouce</translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>The weight must be a number.</source>
@@ -74,16 +74,16 @@
     <message>
         <source>Kilograms</source>
         <comment>the unit&apos;s name in full, read when typed</comment>
-        <translation>Kilogramme</translation>
+        <translation>Kilogrammes</translation>
     </message>
     <message>
         <source>Pounds</source>
         <comment>the unit&apos;s name in full, read when typed</comment>
-        <translation>Livre</translation>
+        <translation>Livres</translation>
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu «&#x202f;%1&#x202f;».</translation>
+        <translation>argument inattendu «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version]
@@ -108,11 +108,11 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
+        <translation>option inconnue «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après «&#x202f;%1&#x202f;».</translation>
+        <translation>valeur inattendue après «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>Aucun programme ici n’ouvre les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web&#xa0;:
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web&#xa0;:
 
 %1</translation>
     </message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>You are obesity.</source>
-        <translation>יש לך השמנה.</translation>
+        <translation>יש לך השמנת יתר.</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -83,7 +83,7 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>הצגת עזרה זו ויציאה.</translation>
@@ -94,19 +94,19 @@
     </message>
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
+        <translation>&#x200f;%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>אפשרות לא מוכרת &quot;%1&quot;.</translation>
+        <translation>אפשרות לא מוכרת &quot;&#x2068;%1&#x2069;&quot;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>ערך לא צפוי אחרי &quot;%1&quot;.</translation>
+        <translation>ערך לא צפוי אחרי &quot;&#x2068;%1&#x2069;&quot;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ארגומנט לא צפוי &quot;%1&quot;.</translation>
+        <translation>ארגומנט לא צפוי &quot;&#x2068;%1&#x2069;&quot;.</translation>
     </message>
     <message>
         <source>Usage: %1 [--help | --version]
@@ -119,11 +119,11 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
+        <translation>&#x200f;%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>%1: אין אפשרות להתחבר לתצוגה (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
+        <translation>&#x200f;%1: אין אפשרות להתחבר לתצוגה &#x2066;(DISPLAY=%2, WAYLAND_DISPLAY=%3)&#x2069;.</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>אין כאן תוכנה שפותחת כתובות אינטרנט. כדי לבקר בדף, יש להקליד או להעתיק את הכתובת הזו לדפדפן:
+        <translation>לא נמצאה במחשב תוכנה שפותחת כתובות אינטרנט. כדי לבקר בדף, יש להקליד או להעתיק את הכתובת הזו לדפדפן:
 
 %1</translation>
     </message>
