@@ -11,6 +11,7 @@
 #include "ui/commandline.h"
 
 #include <QGlyphRun>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -25,7 +26,7 @@ const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
     "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal",
-    "refusal of a value", "direction"};
+    "refusal of a value", "direction", "context menu"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
@@ -222,7 +223,8 @@ void TranslationsTest::shows_data()
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
         "tolvenar: Unknown option '--frobnicate'. Try 'tolvenar --help'.",
-        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right"};
+        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right",
+        "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All"};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -232,7 +234,8 @@ void TranslationsTest::shows_data()
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
         "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -242,7 +245,8 @@ void TranslationsTest::shows_data()
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
@@ -252,7 +256,8 @@ void TranslationsTest::shows_data()
         "Utilisation\u00A0: tolvenar [--help | --version]\n"
         "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
         "tolvenar\u00A0: option inconnue «\u202F--frobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
-        "tolvenar\u00A0: valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right"};
+        "tolvenar\u00A0: valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right",
+        "&Annuler|&Rétablir|Co&uper|Cop&ier|Co&ller|Supprimer|Tout sélectionner"};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -261,7 +266,8 @@ void TranslationsTest::shows_data()
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
         "tolvenar: opción desconocida «--frobnicate». Pruebe «tolvenar --help».",
-        "tolvenar: valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right"};
+        "tolvenar: valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right",
+        "&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Borrar|Seleccionar todo"};
     // Right to left, Arabic in Egypt's Arabic-Indic digits (with the decimal
     // separator the system has for them), Hebrew in ASCII digits.
     QTest::newRow("ar_EG") << "ar_EG" << QStringList{
@@ -274,7 +280,8 @@ void TranslationsTest::shows_data()
         "الاستخدام: tolvenar [--help | --version]\n"
         "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
         "\u200Ftolvenar: خيار غير معروف «\u2068--frobnicate\u2069». جرّب «tolvenar --help».",
-        "\u200Ftolvenar: قيمة غير متوقعة بعد «\u2068--version\u2069». جرّب «tolvenar --help».", "right to left"};
+        "\u200Ftolvenar: قيمة غير متوقعة بعد «\u2068--version\u2069». جرّب «tolvenar --help».", "right to left",
+        "&تراجع|إ&عادة|&قص|&نسخ|ل&صق|حذف|تحديد الكل"};
     QTest::newRow("he_IL") << "he_IL" << QStringList{
         "משקל", "גובה", "מדד מסת גוף (BMI)", "המשקל שלך תקין.", "חישוב", "אודות",
         "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנת יתר.",
@@ -283,7 +290,8 @@ void TranslationsTest::shows_data()
         "שימוש: tolvenar [--help | --version]\n"
         "פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.",
         "\u200Ftolvenar: אפשרות לא מוכרת \"\u2068--frobnicate\u2069\". לפרטים נוספים: \"tolvenar --help\".",
-        "\u200Ftolvenar: ערך לא צפוי אחרי \"\u2068--version\u2069\". לפרטים נוספים: \"tolvenar --help\".", "right to left"};
+        "\u200Ftolvenar: ערך לא צפוי אחרי \"\u2068--version\u2069\". לפרטים נוספים: \"tolvenar --help\".", "right to left",
+        "&ביטול|&ביצוע מחדש|&גזירה|הע&תקה|ה&דבקה|מחיקה|בחירת הכול"};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
@@ -369,6 +377,14 @@ QMap<QString, QString> TranslationsTest::seen()
     texts["refusal"] = answer("--frobnicate");
     texts["refusal of a value"] = answer("--version=1");
     texts["direction"] = window()->isRightToLeft() ? QStringLiteral("right to left") : QStringLiteral("left to right");
+    // A text box's context menu, without the shortcuts Qt adds to its entries.
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>("Text1")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    texts["context menu"] = entries.join(u'|');
     return texts;
 }
 

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
@@ -83,39 +114,6 @@
     </message>
 </context>
 <context>
-    <name>ui::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1&#xa0;: %2 Essayez «&#x202f;%1 --help&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>argument inattendu «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>Utilisation&#xa0;: %1 [--help | --version]
-Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids et de la taille.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>option inconnue «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>valeur inattendue après «&#x202f;%1&#x202f;».</translation>
-    </message>
-</context>
-<context>
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
@@ -158,6 +156,39 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1&#xa0;: %2 Essayez «&#x202f;%1 --help&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>Utilisation&#xa0;: %1 [--help | --version]
+Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids et de la taille.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>option inconnue «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>valeur inattendue après «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;ביצוע מחדש</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזירה</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תקה</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבקה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחירת הכול</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are normal.</source>
@@ -83,47 +114,14 @@
     </message>
 </context>
 <context>
-    <name>ui::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>הצגת עזרה זו ויציאה.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>הצגת הגרסה ויציאה.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>&#x200f;%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>אפשרות לא מוכרת &quot;&#x2068;%1&#x2069;&quot;.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>ערך לא צפוי אחרי &quot;&#x2068;%1&#x2069;&quot;.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ארגומנט לא צפוי &quot;&#x2068;%1&#x2069;&quot;.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>שימוש: %1 [--help | --version]
-פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.</translation>
-    </message>
-</context>
-<context>
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>&#x200f;%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
+        <translation>‏%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>&#x200f;%1: אין אפשרות להתחבר לתצוגה &#x2066;(DISPLAY=%2, WAYLAND_DISPLAY=%3)&#x2069;.</translation>
+        <translation>‏%1: אין אפשרות להתחבר לתצוגה ⁦(DISPLAY=%2, WAYLAND_DISPLAY=%3)⁩.</translation>
     </message>
 </context>
 <context>
@@ -158,6 +156,39 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     <message>
         <source>Version %1.%2</source>
         <translation>גרסה %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>הצגת עזרה זו ויציאה.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>הצגת הגרסה ויציאה.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>‏%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>אפשרות לא מוכרת &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>ערך לא צפוי אחרי &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>ארגומנט לא צפוי &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>שימוש: %1 [--help | --version]
+פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.</translation>
     </message>
 </context>
 <context>
