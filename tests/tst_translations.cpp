@@ -377,11 +377,13 @@ QMap<QString, QString> TranslationsTest::seen()
     texts["refusal"] = answer("--frobnicate");
     texts["refusal of a value"] = answer("--version=1");
     texts["direction"] = window()->isRightToLeft() ? QStringLiteral("right to left") : QStringLiteral("left to right");
-    // A text box's context menu, without the shortcuts Qt adds to its entries.
+    // A text box's context menu, without the shortcuts Qt adds to its
+    // entries, and without the submenu of Unicode control characters that
+    // Windows adds in a right-to-left language.
     const std::unique_ptr<QMenu> menu(control<QLineEdit>("Text1")->createStandardContextMenu());
     QStringList entries;
     for (const QAction *action : menu->actions()) {
-        if (!action->isSeparator())
+        if (!action->isSeparator() && !action->menu())
             entries << action->text().section(u'\t', 0, 0);
     }
     texts["context menu"] = entries.join(u'|');

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>إدراج حرف تحكم يونيكود</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are normal.</source>
