@@ -37,7 +37,24 @@ if(SWISS)
     file(WRITE ${WORK}/${SWISS}/${PAGE}.in "${_page}")
 endif()
 
+# Each page is hyphenated by its language's rules: groff has German ones (in
+# the reformed spelling, Switzerland's too) and French ones; for a language
+# it has none for, English ones would break its words wrongly ("naveg-ador"),
+# so its page is not hyphenated. The English page keeps groff's own.
+set(_hyphenation_de ".mso den.tmac")
+set(_hyphenation_fr ".mso fr.tmac")
+set(_no_hyphenation ".nr HY 0\n.nh")
+
 foreach(_language ${LANGUAGES} ${SWISS})
+    string(REGEX REPLACE "_.*" "" _base ${_language})
+    if(DEFINED _hyphenation_${_base})
+        set(_hyphenation "${_hyphenation_${_base}}")
+    else()
+        set(_hyphenation "${_no_hyphenation}")
+    endif()
+    file(READ ${WORK}/${_language}/${PAGE}.in _page)
+    string(REPLACE "\n.TH " "\n${_hyphenation}\n.TH " _page "${_page}")
+    file(WRITE ${WORK}/${_language}/${PAGE}.in "${_page}")
     configure_file(${WORK}/${_language}/${PAGE}.in ${WORK}/${_language}/${PAGE} @ONLY)
     file(MAKE_DIRECTORY ${OUT}/${_language})
     execute_process(COMMAND ${GZIP} -9nc ${WORK}/${_language}/${PAGE}

@@ -41,6 +41,19 @@ public:
     }
 };
 
+// Qt's own words for the text boxes' context menu, which the program says
+// in its own translations, searched before Qt's: Qt's Hebrew and Arabic
+// speak to the user as a man ("גזור", "انسخ"), where software in those
+// languages names the action ("גזירה", "نسخ").
+[[maybe_unused]] constexpr const char *contextMenuTexts[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),  QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),   QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    // Windows adds it in a right-to-left language.
+    QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "Insert Unicode control character"),
+};
+
 bool writesSwissGerman(const QLocale &language)
 {
     return language.language() == QLocale::German

@@ -140,9 +140,13 @@ Reading readPlain(const std::string &text, const QLocale &locale)
     if (i != t.size())
         return {};
 
-    // A dot is a decimal point everywhere; a comma only where the locale
-    // says so; group separators nowhere.
-    if (separator == ',' && locale.decimalPoint() != QLatin1String(","))
+    // A dot is a decimal point everywhere; a comma where the locale says so,
+    // or where its point is a dot and it groups with neither (Switzerland);
+    // group separators nowhere.
+    const bool commaIsDecimal = locale.decimalPoint() == QLatin1String(",")
+        || (locale.decimalPoint() == QLatin1String(".") && locale.groupSeparator() != QLatin1String(",")
+            && locale.groupSeparator() != QLatin1String("."));
+    if (separator == ',' && !commaIsDecimal)
         return {true, std::nullopt};
     std::string dotted = t;
     if (separator == ',')

@@ -59,8 +59,7 @@ bool isHelpHabit(const QString &)
 
 std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
 {
-    const NameOnlyArguments arguments = nameOnlyArguments(programName);
-    return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
+    return nameOnlyApplication<QCoreApplication>(programName);
 }
 
 void tellUser(const QString &text, bool refusal)

@@ -145,8 +145,7 @@ std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName
     toConsole = sentToFileOrPipe(STD_OUTPUT_HANDLE) || sentToFileOrPipe(STD_ERROR_HANDLE)
         || AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
     if (toConsole) {
-        const NameOnlyArguments arguments = nameOnlyArguments(programName);
-        return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
+        return nameOnlyApplication<QCoreApplication>(programName);
     }
     return startApplication(programName);
 }

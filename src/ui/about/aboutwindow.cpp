@@ -128,8 +128,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     place(m_okButton, design::okButton);
     m_okButton->setText(tr("O K"));
     caption(m_titleLabel, design::title, QString::fromLatin1(appinfo::name), titleFont);
+    // In the locale's digits where the language writes them, with its
+    // decimal separator between them ("١٫٠"), as the notice's year.
     caption(m_versionLabel, design::version,
-            tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor), versionFont);
+            runtime::inLocaleDigits(tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor)),
+            versionFont);
     caption(m_linkLabel, design::link, QString::fromLatin1(appinfo::webHost), linkFont);
     // Its year in the digits the version has.
     caption(m_noticeLabel, design::notice, runtime::inLocaleDigits(tr(notice)), windowFont);
