@@ -10,11 +10,11 @@
 # German one from.
 listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
                  openbox xvfb xdotool dbus-daemon locales)
-# What building the program and its Debian package needs is debian/control's
-# Build-Depends (`apt-get build-dep ./` installs the same), read from there:
-# each package's name, the first of alternatives, debhelper for its compat
-# level; versions dropped, and the architectures and build profiles that
-# restrict one (so every one is installed).
+# What building the program and its Debian package needs is build-essential
+# and debian/control's Build-Depends (`apt-get build-dep ./` installs the
+# same), read from there: each package's name, the first of alternatives,
+# debhelper for its compat level; versions dropped, and the architectures
+# and build profiles that restrict one (so every one is installed).
 #   control_build_depends CONTROL_FILE
 control_build_depends() {
     awk '/^#/ { next }
@@ -23,6 +23,7 @@ control_build_depends() {
         tr ',' '\n' | sed 's/|.*//; s/[[(<].*//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/' | sed '/^$/d'
 }
 mapfile -t package_build_packages < <(control_build_depends "$(dirname "${BASH_SOURCE[0]}")/../debian/control")
+package_build_packages=(build-essential "${package_build_packages[@]}")
 # The packages a build needs, and those the test suite needs on top. The
 # design's faces, which the tests measure and the benchmarks and screenshots
 # draw in, have no Arabic letters: DejaVu Sans gives them (a pristine Debian

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package, built the Debian way and checked by Debian's tools.
 #   debian_package.sh build SOURCE_DIR WORK_DIR VERSION
-#       builds it twice with dpkg-buildpackage, from two copies of the tree
-#       at two paths, and asks for the same bytes; lintian must pass it
-#       (--pedantic, failing on warnings), and its version is the program's.
+#       builds it twice with dpkg-buildpackage, the source package and the
+#       binary ones, from two copies of the tree at two paths, and asks for
+#       the same bytes; lintian must pass both (--pedantic, failing on
+#       warnings), and its version is the program's.
 #   debian_package.sh hardening WORK_DIR
 #       hardening-check on the package's program.
 #   debian_package.sh autopkgtest WORK_DIR
@@ -27,7 +28,7 @@ need() {
 # The package that the build left in WORK_DIR; sets deb and changes.
 built() {
     deb=$1/a/tolvenar_$(cat "$1/version")_$(dpkg-architecture -qDEB_HOST_ARCH).deb
-    changes=${deb%.deb}.changes
+    changes=${deb%.deb}.changes  # the source package's and the binary ones'
     [ -f "$deb" ] && [ -f "$changes" ] || { echo "no package in $1: the build test makes it"; exit 1; }
 }
 
@@ -53,9 +54,9 @@ build)
         mkdir -p "$work/$copy/tolvenar"
         tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . \
             | tar -C "$work/$copy/tolvenar" -xf -
-        echo "== dpkg-buildpackage -us -uc -b in $work/$copy/tolvenar"
+        echo "== dpkg-buildpackage -us -uc in $work/$copy/tolvenar"
         (cd "$work/$copy/tolvenar" && DEB_BUILD_OPTIONS="parallel=$(($(build_jobs) < 8 ? $(build_jobs) : 8))" \
-            dpkg-buildpackage -us -uc -b) >"$work/$copy/build.log" 2>&1 \
+            dpkg-buildpackage -us -uc) >"$work/$copy/build.log" 2>&1 \
             || { tail -40 "$work/$copy/build.log"; exit 1; }
     done
     echo "$version" >"$work/version"
