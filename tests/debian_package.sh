@@ -54,14 +54,19 @@ build)
         mkdir -p "$work/$copy/tolvenar"
         tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . \
             | tar -C "$work/$copy/tolvenar" -xf -
-        echo "== dpkg-buildpackage -us -uc in $work/$copy/tolvenar"
-        (cd "$work/$copy/tolvenar" && DEB_BUILD_OPTIONS="parallel=$(($(build_jobs) < 8 ? $(build_jobs) : 8))" \
+        # The second at another path, in another time zone and with another
+        # umask, as reproducible builds vary them.
+        vary=()
+        [ "$copy" = a ] || vary=(TZ=Etc/GMT-14)
+        echo "== dpkg-buildpackage -us -uc in $work/$copy/tolvenar ${vary[*]}"
+        (cd "$work/$copy/tolvenar" && { [ "$copy" = a ] || umask 0002; } &&
+            env "${vary[@]}" DEB_BUILD_OPTIONS="parallel=$(($(build_jobs) < 8 ? $(build_jobs) : 8))" \
             dpkg-buildpackage -us -uc) >"$work/$copy/build.log" 2>&1 \
             || { tail -40 "$work/$copy/build.log"; exit 1; }
     done
     echo "$version" >"$work/version"
     built "$work"
-    for made in "$work"/a/*.deb; do
+    for made in "$work"/a/*.deb "$work"/a/*.dsc "$work"/a/*.tar.*; do
         name=$(basename "$made")
         if cmp -s "$made" "$work/b/$name"; then
             echo "the same bytes from both builds: $name ($(sha256sum <"$made" | cut -c1-16))"

@@ -67,11 +67,12 @@ function(tolvenar_add_platform_tests)
                          FIXTURES_REQUIRED debian_package)
     set_tests_properties(debian_package debian_package_hardening debian_package_autopkgtest PROPERTIES
                          SKIP_RETURN_CODE 77 LABELS package RESOURCE_LOCK debian_package)
-    # Alone: dpkg unpacking some 500 packages is the suite's heaviest load
-    # on the disk, and the window suites on X and the listening test go by
-    # timing (beside it, About's placement on Debian 13 failed 2 runs in 3
-    # until its check waited for the window manager).
-    set_tests_properties(debian_package_autopkgtest PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE)
+    # Alone: two builds on 8 cores and dpkg unpacking some 250 packages are
+    # the suite's heaviest loads, and the window suites on X and the
+    # listening test go by timing (beside it, About's placement on Debian 13
+    # failed 2 runs in 3 until its check waited for the window manager).
+    set_tests_properties(debian_package debian_package_autopkgtest PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(debian_package_autopkgtest PROPERTIES TIMEOUT 1200)
     # The manual page: every translation in step with the English page, and
     # each language's page as `man` shows it to that language's user.
     find_program(MSGATTRIB msgattrib)
