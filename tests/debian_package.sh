@@ -25,11 +25,12 @@ skip() {
 need() {
     command -v "$1" >/dev/null || skip "$1 is not installed (Debian: ${2:-$1})"
 }
-# The package that the build left in WORK_DIR; sets deb and changes.
+# The package that the build left in WORK_DIR; sets deb and changes. Where
+# the build made none (it was skipped), neither is there anything to check.
 built() {
-    deb=$1/a/tolvenar_$(cat "$1/version")_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+    deb=$1/a/tolvenar_$(cat "$1/version" 2>/dev/null)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
     changes=${deb%.deb}.changes  # the source package's and the binary ones'
-    [ -f "$deb" ] && [ -f "$changes" ] || { echo "no package in $1: the build test makes it"; exit 1; }
+    [ -f "$deb" ] && [ -f "$changes" ] || skip "no package in $1: the test debian_package makes it"
 }
 
 # Two runs over the same build tree (two ctest runs) take turns.
@@ -46,7 +47,7 @@ build)
     need lintian
     missing=$(cd "$source_dir" && dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p') || true
     [ -z "$missing" ] || skip "the build dependencies are not installed: $missing (apt-get build-dep ./)"
-    rm -rf "$work/a" "$work/b"
+    rm -rf "$work/a" "$work/b" "$work/version"
     status=0
     for copy in a b; do
         # The tree as it is, its changes not yet committed too; not the build
