@@ -3,7 +3,8 @@
 # desktop in that locale, over the installed tree, finds the page of its
 # language and renders it without a single groff warning, at 60, 70, 80 and
 # 100 columns too, each line within them and broken by its language's rules.
-#   manual_pages.sh BUILD_DIR EXECUTABLE
+#   manual_pages.sh BUILD_DIR EXECUTABLE     the build's install, in a scratch folder
+#   manual_pages.sh --installed EXECUTABLE   the system's, where man looks by itself
 # Without man-db or the locales' sources a build by hand skips it; CI, which
 # installs them, fails.
 set -euo pipefail
@@ -20,9 +21,23 @@ done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-man.XXXXXX")
 on_exit 'rm -rf "$scratch"'
-cmake --install "$build" --prefix "$scratch/usr" >"$scratch/install.log" 2>&1 \
-    || { cat "$scratch/install.log"; exit 1; }
+if [ "$build" = --installed ]; then
+    man=/usr/share/man
+    manpath=()
+else
+    cmake --install "$build" --prefix "$scratch/usr" >"$scratch/install.log" 2>&1 \
+        || { cat "$scratch/install.log"; exit 1; }
+    man=$scratch/usr/share/man
+    manpath=(MANPATH="$man")
+fi
 mkdir "$scratch/locales" "$scratch/home"
+# A page as installed (uncompressed by the build, compressed by the package).
+page_file() {
+    local page
+    for page in "$man/$1/$exe.1" "$man/$1/$exe.1.gz"; do
+        [ ! -f "$page" ] || { echo "$page"; return; }
+    done
+}
 
 # locale, the folder of the page it gets, a heading of that page and one of
 # the page it must not get, and whether it is hyphenated: by its language's
@@ -88,13 +103,13 @@ for row in "${rows[@]}"; do
     fi
     as_user() {
         env -i PATH="$PATH" HOME="$scratch/home" "${locpath[@]}" LANG="$locale" \
-            MANPATH="$scratch/usr/share/man" MANWIDTH=80 "$@"
+            "${manpath[@]}" MANWIDTH=80 "$@"
     }
-    expected=$scratch/usr/share/man/$folder/$exe.1.gz
+    expected=$(page_file "$folder")
     found=$(as_user man -w "$exe" 2>&1) || true
     [ "$found" = "$expected" ] || { echo "$locale: man finds '$found', not $expected"; status=1; continue; }
-    gzip -dc "$expected" | iconv -f UTF-8 -t UTF-8 >/dev/null \
-        || { echo "$locale: $folder/$exe.1.gz is not UTF-8"; status=1; }
+    gzip -dcf "$expected" | iconv -f UTF-8 -t UTF-8 >/dev/null \
+        || { echo "$locale: $expected is not UTF-8"; status=1; }
     rendered=0
     as_user man --warnings=w "$exe" >"$scratch/page" 2>"$scratch/warnings" || rendered=$?
     if [ "$rendered" -ne 0 ] || [ -s "$scratch/warnings" ]; then
@@ -104,7 +119,7 @@ for row in "${rows[@]}"; do
     if grep -qx " *$never" "$scratch/page"; then
         echo "$locale: the page has the heading $never"; status=1
     fi
-    echo "$locale: $folder/$exe.1.gz, $(wc -l <"$scratch/page") lines"
+    echo "$locale: $expected, $(wc -l <"$scratch/page") lines"
     for width in 60 70 80 100; do
         layout "$locale" "$hyphenated" "$width" || status=1
     done
@@ -112,10 +127,9 @@ done
 
 # Swiss German is spelt with "ss" where German has "ß", as the program
 # spells it; the letter itself, where the page names it, stays.
-man=$scratch/usr/share/man
-grep -q 'Größe' <(gzip -dc "$man/de/man1/$exe.1.gz") || { echo "de: no 'Größe' in the page"; status=1; }
-grep -q 'Grösse' <(gzip -dc "$man/de_CH/man1/$exe.1.gz") || { echo "de_CH: no 'Grösse' in the page"; status=1; }
-if swiss=$(gzip -dc "$man/de_CH/man1/$exe.1.gz" | grep -n 'ß'); then
+grep -q 'Größe' <(gzip -dcf "$(page_file de/man1)") || { echo "de: no 'Größe' in the page"; status=1; }
+grep -q 'Grösse' <(gzip -dcf "$(page_file de_CH/man1)") || { echo "de_CH: no 'Grösse' in the page"; status=1; }
+if swiss=$(gzip -dcf "$(page_file de_CH/man1)" | grep -n 'ß'); then
     echo "de_CH: the page has 'ß': $swiss"; status=1
 fi
 exit $status
