@@ -172,6 +172,14 @@ void tellScreenReaders(QWidget *source, const QString &text)
     // before, for a value change that carries a string (where the system
     // has UiaRaiseNotificationEvent, from Windows 10 1709 on). Either is
     // raised on `source`'s element and moves no focus.
+    // What the focused control now holds as its value (a unit list's new
+    // entry), the bridge tells by itself, as a change of that control.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        if (QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(focus)) {
+            if (focused->text(QAccessible::Value) == text)
+                return;
+        }
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
 #else
