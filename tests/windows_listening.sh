@@ -147,7 +147,7 @@ for language in $languages; do
     de) locale=de_DE.UTF-8 ;;
     *) echo "$me: no locale for the language $language" >&2; exit 1 ;;
     esac
-    start_program "$language" "$locale" || continue
+    start_program "$language" "$locale" || break
     while IFS=$'\t' read -r row_language row action expected; do
         [ "$row_language" = "$language" ] || continue
         since=$(wc -l <"$log")
