@@ -1,5 +1,7 @@
 #include "runtime/widgets/announcer.h"
 
+#include "runtime/widgets/platform.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -61,6 +63,7 @@ void Announcer::announce(const QString &text)
         QAccessible::updateAccessibility(&event);
     }
     show();
+    platform::tellScreenReaders(this, text);
 }
 
 } // namespace runtime

@@ -70,4 +70,9 @@ void tellUser(const QString &text, bool refusal)
     std::fflush(stream);
 }
 
+void tellScreenReaders(QWidget *, const QString &)
+{
+    // AT-SPI screen readers speak the notification widget as it shows.
+}
+
 } // namespace runtime::platform

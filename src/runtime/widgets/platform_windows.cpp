@@ -5,6 +5,7 @@
 
 #include "appinfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -160,6 +161,30 @@ void tellUser(const QString &text, bool refusal)
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
     box.setFont(messageBoxFont(box.font()));
     box.exec();
+}
+
+void tellScreenReaders(QWidget *source, const QString &text)
+{
+    // Narrator and NVDA speak UI Automation notifications (NVDA those of
+    // the program in the foreground). Qt's bridge raises one for one event
+    // only, which changed with Qt 6.8: from then on for an announcement;
+    // before, for a value change that carries a string (where the system
+    // has UiaRaiseNotificationEvent, from Windows 10 1709 on). Either is
+    // raised on `source`'s element and moves no focus.
+    // What the focused control now holds as its value (a unit list's new
+    // entry), the bridge tells by itself, as a change of that control.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        if (QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(focus)) {
+            if (focused->text(QAccessible::Value) == text)
+                return;
+        }
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+#else
+    QAccessibleValueChangeEvent event(source, text);
+#endif
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace runtime::platform
