@@ -6,6 +6,8 @@
 #include "windowtesting.h"
 
 #include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -424,13 +426,25 @@ void AboutWindowTest::link()
     else
         qputenv("PATH", QFile::encodeName(noOpeners.path()));
     auto endedOn = std::make_shared<QString>();
-    // What the boxes over About said; About itself is the modal window
-    // until one comes up.
+    // What the boxes over About gave: the address that has the focus there,
+    // selected, and what Ctrl+C copies from it. About itself is the modal
+    // window until one comes up.
     auto told = std::make_shared<QStringList>();
     QTimer boxes;
     connect(&boxes, &QTimer::timeout, &boxes, [told] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *told << box->text();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        // Looked at once it has the keys, which a window system gives it a
+        // moment after it shows.
+        if (box && box->isActiveWindow()) {
+            auto *address = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (!address || address->window() != box || !address->isReadOnly()
+                || address->selectedText() != address->text()) {
+                *told << QStringLiteral("no selected address has the focus; the box says: ") + box->text();
+            } else {
+                QApplication::clipboard()->clear();
+                QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+                *told << QApplication::clipboard()->text();
+            }
             box->close();
         }
     });
@@ -496,7 +510,7 @@ void AboutWindowTest::link()
     // With nothing to open it, the user is told so, and given the address.
     QCOMPARE(told->size(), handled ? 0 : 1);
     for (const QString &text : *told)
-        QVERIFY2(text.endsWith(QStringLiteral("\n") + address.toString()), qPrintable(text));
+        QCOMPARE(text, address.toString());
 }
 
 void AboutWindowTest::linkFocusFrame_data()

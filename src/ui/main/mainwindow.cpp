@@ -6,12 +6,12 @@
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
 #include "runtime/widgets/fonts.h"
+#include "runtime/widgets/lineedits.h"
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/icon.h"
 #include "ui/main/design.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Unlike the captions, the boxes show what the user types, in any script.
     font.setStyleStrategy(QFont::PreferDefault);
     setFont(font);
+    runtime::readLineEditsWhole();
 
     // Created in focus order, which is the order Tab walks.
     m_weightBox = textBox(this, design::weightBox);
@@ -102,14 +103,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_announcer = new runtime::Announcer(this);
 
-    // Qt moves a unit list's caret before it changes its text, so Orca says
-    // nothing of the entry that an arrow key picks: it is told here.
-    for (QComboBox *list : {m_weightUnitList, m_heightUnitList}) {
-        connect(list, &QComboBox::activated, m_announcer, [list, announcer = m_announcer] {
-            if (list->hasFocus() && !list->view()->isVisible())
-                announcer->announce(list->currentText());
-        });
-    }
+    // A unit list's new entry is not told here: Orca says the text that a
+    // key puts into a combo box (an arrow key, or Return in its list), and
+    // a screen reader hears the entry twice where the program tells it too.
 
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
@@ -126,8 +122,11 @@ void MainWindow::calculate()
                                         calc::weightUnit(m_weightUnitList->currentText()),
                                         calc::heightUnit(m_heightUnitList->currentText()));
     if (!result) {
-        runtime::reportError(this, result.error());
-        returnTo(result.error().input);
+        // The user goes back where the error is, its text selected for
+        // retyping.
+        QLineEdit *edit = nullptr;
+        QWidget *control = inputOf(result.error().input, &edit);
+        runtime::reportError(this, result.error(), control, edit);
         return;
     }
     m_resultBox->setText(result->text);
@@ -141,30 +140,26 @@ void MainWindow::calculate()
     m_announcer->announce(QStringLiteral("%1. %2").arg(result->text, result->verdict));
 }
 
-void MainWindow::returnTo(calc::Input input)
+QWidget *MainWindow::inputOf(calc::Input input, QLineEdit **edit) const
 {
-    // The focus goes where the error is, its text selected for retyping.
-    QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
     switch (input) {
     case calc::Input::Weight:
-        control = edit = m_weightBox;
+        control = *edit = m_weightBox;
         break;
     case calc::Input::Height:
-        control = edit = m_heightBox;
+        control = *edit = m_heightBox;
         break;
     case calc::Input::WeightUnit:
         control = m_weightUnitList;
-        edit = m_weightUnitList->lineEdit();
+        *edit = m_weightUnitList->lineEdit();
         break;
     case calc::Input::HeightUnit:
         control = m_heightUnitList;
-        edit = m_heightUnitList->lineEdit();
+        *edit = m_heightUnitList->lineEdit();
         break;
     }
-    control->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    takeKeysBack();
+    return control;
 }
 
 void MainWindow::showAbout()
