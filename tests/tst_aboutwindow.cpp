@@ -430,15 +430,19 @@ void AboutWindowTest::link()
     // selected, and what Ctrl+C copies from it. About itself is the modal
     // window until one comes up.
     auto told = std::make_shared<QStringList>();
+    auto looks = std::make_shared<int>(0);
     QTimer boxes;
-    connect(&boxes, &QTimer::timeout, &boxes, [told] {
+    connect(&boxes, &QTimer::timeout, &boxes, [told, looks] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         // Looked at once it has the keys, which a window system gives it a
-        // moment after it shows.
+        // moment after it shows, and the address is selected after that.
         if (box && box->isActiveWindow()) {
             auto *address = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-            if (!address || address->window() != box || !address->isReadOnly()
-                || address->selectedText() != address->text()) {
+            const bool ready = address && address->window() == box && address->isReadOnly()
+                               && address->selectedText() == address->text();
+            if (!ready && ++*looks < 100)
+                return;
+            if (!ready) {
                 *told << QStringLiteral("no selected address has the focus; the box says: ") + box->text();
             } else {
                 QApplication::clipboard()->clear();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,23 @@ namespace {
 
 struct WebLink {
     Q_DECLARE_TR_FUNCTIONS(runtime::WebLink)
+};
+
+class SelectWhenActive : public QObject
+{
+public:
+    SelectWhenActive(QWidget *box, QLineEdit *edit) : m_edit(edit) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(m_edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
 };
 
 } // namespace
@@ -64,9 +82,11 @@ void openWebAddress(QWidget *window, const QUrl &url)
             grid->addWidget(address, row + 1, column, 1, columns);
         }
     }
-    address->selectAll();
     box.setDefaultButton(QMessageBox::Ok);
     address->setFocus();
+    // Selected once the box has the keys and the address the focus: a
+    // selection told before the focus is heard before the box itself.
+    SelectWhenActive selectWhenActive(&box, address);
     box.exec();
     if (window)
         activate(window);
