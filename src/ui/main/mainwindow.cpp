@@ -69,6 +69,19 @@ QComboBox *unitList(QWidget *parent, const runtime::DesignPlace &design, const Q
     return list;
 }
 
+// A number as the announcement carries it, heard and never seen, in the
+// form speech reads right; the box keeps the locale's. eSpeak NG (1.51 on
+// Debian 12, 1.52 on 13) passes over the Arabic decimal and thousands
+// signs, so that "٢٢٫٨٥٧" is heard as "twenty-two, eight hundred and
+// fifty-seven", and reads a full stop and a comma between the same digits
+// as a decimal point and a grouping.
+QString spokenNumber(QString number)
+{
+    number.replace(QChar(0x066B), u'.');
+    number.replace(QChar(0x066C), u',');
+    return number;
+}
+
 } // namespace
 
 namespace ui {
@@ -137,7 +150,7 @@ void MainWindow::calculate()
     // box when it is visited. Before the first result the box is empty, and
     // tells no verdict.
     m_resultBox->setAccessibleDescription(result->verdict);
-    m_announcer->announce(QStringLiteral("%1. %2").arg(result->text, result->verdict));
+    m_announcer->announce(QStringLiteral("%1. %2").arg(spokenNumber(result->text), result->verdict));
 }
 
 QWidget *MainWindow::inputOf(calc::Input input, QLineEdit **edit) const
