@@ -109,8 +109,7 @@ void reportError(QWidget *window, const RuntimeError &error, QWidget *control, Q
 
     QWidget *owner = control->window();
     // One return at a time: the latest error's.
-    delete owner->findChild<SelectOnActivation *>(QStringLiteral("selectOnActivation"),
-                                                  Qt::FindDirectChildrenOnly);
+    delete owner->findChild<QObject *>(QStringLiteral("selectOnActivation"), Qt::FindDirectChildrenOnly);
     control->setFocus(Qt::OtherFocusReason);
     if (owner->isActiveWindow()) {
         if (edit)
