@@ -5,6 +5,8 @@
 
 #include "windowtesting.h"
 
+#include "runtime/widgets/weblink.h"
+
 #include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QLineEdit>
@@ -73,6 +75,8 @@ private slots:
     void opensAnyWay();
     void link_data();
     void link();
+    void unopenedAddressDirection_data();
+    void unopenedAddressDirection();
     void linkFocusFrame_data();
     void linkFocusFrame();
     void linkForScreenReaders();
@@ -515,6 +519,44 @@ void AboutWindowTest::link()
     QCOMPARE(told->size(), handled ? 0 : 1);
     for (const QString &text : *told)
         QCOMPARE(text, address.toString());
+}
+
+void AboutWindowTest::unopenedAddressDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left (Arabic, Hebrew)") << Qt::RightToLeft;
+}
+
+void AboutWindowTest::unopenedAddressDirection()
+{
+    // The address reads left to right in any window, and keeps to the side
+    // the message starts from; what is copied is the address alone.
+    QFETCH(Qt::LayoutDirection, direction);
+    QTemporaryDir noOpeners;
+    const QByteArray path = qgetenv("PATH");
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    const auto restore = qScopeGuard([path, before] {
+        qputenv("PATH", path);
+        QGuiApplication::setLayoutDirection(before);
+    });
+    qputenv("PATH", QFile::encodeName(noOpeners.path()));
+    QGuiApplication::setLayoutDirection(direction);
+    const QUrl url(QStringLiteral("http://www.tolvenar.example/"));
+    auto seen = std::make_shared<QStringList>();
+    onNextModal(m_window.get(), [seen](QWidget *modal) {
+        auto *address = modal->findChild<QLineEdit *>(QStringLiteral("webAddress"));
+        if (address) {
+            *seen << address->text()
+                  << (address->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                     : QStringLiteral("right to left"))
+                  << (address->alignment() & Qt::AlignRight ? QStringLiteral("right") : QStringLiteral("left"));
+        }
+        modal->close();
+    });
+    runtime::openWebAddress(m_window.get(), url);
+    QCOMPARE(*seen, QStringList({url.toString(), QStringLiteral("left to right"),
+                                 direction == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left")}));
 }
 
 void AboutWindowTest::linkFocusFrame_data()
