@@ -85,24 +85,16 @@ private:
 
 void reportError(QWidget *window, const RuntimeError &error, QWidget *control, QLineEdit *edit)
 {
-    // One box for each window, kept with it: a new box would get a palette
-    // of its own every time, and the style would draw and cache it anew.
-    const QString name = QStringLiteral("runtimeError");
-    std::unique_ptr<QMessageBox> unowned;
-    auto *box = window ? window->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(appinfo::name), QString(),
-                              QMessageBox::Ok, window);
-        box->setObjectName(name);
-        box->setFont(messageBoxFont(box->font()));
-        if (!window)
-            unowned.reset(box);
-    }
-    box->setText(error.message);
+    // A box of its own for each error: Orca 48 reads a box that comes back
+    // by its title and button alone, without its message.
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(appinfo::name), error.message,
+                    QMessageBox::Ok, window);
+    box.setObjectName(QStringLiteral("runtimeError"));
+    box.setFont(messageBoxFont(box.font()));
     std::unique_ptr<FocusOnActivation> focusThere;
     if (control)
-        focusThere = std::make_unique<FocusOnActivation>(box, control);
-    box->exec();
+        focusThere = std::make_unique<FocusOnActivation>(&box, control);
+    box.exec();
     focusThere.reset();
     if (!control)
         return;
