@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QtGlobal>
 
 namespace {
 
@@ -52,6 +53,11 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::announce(const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window, which shows: the announcer itself never does.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
     // Hidden first, so that the same text twice is told twice; a new text
     // is a new name, which screen readers that keep names must be told of,
     // or they say the last one again (tests/orca_speech.tsv, "Space on
@@ -64,6 +70,12 @@ void Announcer::announce(const QString &text)
     }
     show();
     platform::tellScreenReaders(this, text);
+    // Qt has passed the showing on as it returns; hidden again once back in
+    // the event loop, it is gone from the window before anyone reviews it.
+    // Orca 43 speaks a notification's showing however soon it hides, and
+    // reads its name, which stays, when it does.
+    QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+#endif
 }
 
 } // namespace runtime

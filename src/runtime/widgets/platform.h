@@ -49,10 +49,11 @@ void tellUser(const QString &text, bool refusal);
 
 // Tells screen readers `text` once more, by what the system's accessibility
 // bridge passes on as a notification, on behalf of `source`, which has just
-// shown it; the focus stays where it is. On Windows, Qt's UI Automation
-// bridge turns no change of a widget into a notification by itself; on
-// Linux, the notification widget's showing is what AT-SPI screen readers
-// speak, and nothing more is sent.
+// shown it; the focus stays where it is. For Qt before 6.8, which has no
+// announcements: on Windows, Qt's UI Automation bridge turns no change of a
+// widget into a notification by itself; on Linux, the notification
+// widget's showing is what AT-SPI screen readers speak, and nothing more is
+// sent.
 void tellScreenReaders(QWidget *source, const QString &text);
 
 } // namespace runtime::platform

@@ -166,24 +166,12 @@ void tellUser(const QString &text, bool refusal)
 void tellScreenReaders(QWidget *source, const QString &text)
 {
     // Narrator and NVDA speak UI Automation notifications (NVDA those of
-    // the program in the foreground). Qt's bridge raises one for one event
-    // only, which changed with Qt 6.8: from then on for an announcement;
-    // before, for a value change that carries a string (where the system
-    // has UiaRaiseNotificationEvent, from Windows 10 1709 on). Either is
-    // raised on `source`'s element and moves no focus.
-    // What the focused control now holds as its value (a unit list's new
-    // entry), the bridge tells by itself, as a change of that control.
-    if (QWidget *focus = QApplication::focusWidget()) {
-        if (QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(focus)) {
-            if (focused->text(QAccessible::Value) == text)
-                return;
-        }
-    }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(source, text);
-#else
+    // the program in the foreground). Qt 6.4's bridge raises one for a
+    // value change that carries a string (where the system has
+    // UiaRaiseNotificationEvent, from Windows 10 1709 on), on `source`'s
+    // element, and moves no focus. Qt 6.8's raises one for the
+    // announcement the announcer makes there itself.
     QAccessibleValueChangeEvent event(source, text);
-#endif
     QAccessible::updateAccessibility(&event);
 }
 
