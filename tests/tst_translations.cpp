@@ -8,6 +8,7 @@
 #include "calc/bmi.h"
 #include "runtime/core/numbers.h"
 #include "runtime/widgets/platform.h"
+#include "runtime/widgets/weblink.h"
 #include "ui/commandline.h"
 
 #include <QGlyphRun>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 using namespace windowtesting;
@@ -26,7 +28,7 @@ const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
     "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal",
-    "refusal of a value", "direction", "context menu"};
+    "refusal of a value", "direction", "context menu", "no browser"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
@@ -224,7 +226,8 @@ void TranslationsTest::shows_data()
         "Opens a window that works out a body mass index from a weight and a height.",
         "tolvenar: Unknown option '--frobnicate'. Try 'tolvenar --help'.",
         "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right",
-        "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All"};
+        "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All",
+        "No program here opens web addresses. To visit the page, type or copy this address into a web browser:"};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -235,7 +238,8 @@ void TranslationsTest::shows_data()
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
         "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
-        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen",
+        "Auf diesem Rechner ist kein Programm zum Öffnen von Webadressen eingerichtet. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder fügen Sie sie dort ein:"};
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
         "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -246,7 +250,8 @@ void TranslationsTest::shows_data()
         "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
         "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
         "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
-        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen",
+        "Auf diesem Rechner ist kein Programm zum Öffnen von Webadressen eingerichtet. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder fügen Sie sie dort ein:"};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
@@ -257,7 +262,8 @@ void TranslationsTest::shows_data()
         "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
         "tolvenar\u00A0: option inconnue «\u202F--frobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
         "tolvenar\u00A0: valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right",
-        "&Annuler|&Rétablir|Co&uper|Cop&ier|Co&ller|Supprimer|Tout sélectionner"};
+        "&Annuler|&Rétablir|Co&uper|Cop&ier|Co&ller|Supprimer|Tout sélectionner",
+        "Aucun programme de cet ordinateur ne peut ouvrir les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web\u00A0:"};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -267,7 +273,8 @@ void TranslationsTest::shows_data()
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
         "tolvenar: opción desconocida «--frobnicate». Pruebe «tolvenar --help».",
         "tolvenar: valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right",
-        "&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Borrar|Seleccionar todo"};
+        "&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Borrar|Seleccionar todo",
+        "Ningún programa de este equipo abre direcciones web. Para visitar la página, escriba o copie esta dirección en un navegador web:"};
     // Right to left, Arabic in Egypt's Arabic-Indic digits (with the decimal
     // separator the system has for them), Hebrew in ASCII digits.
     QTest::newRow("ar_EG") << "ar_EG" << QStringList{
@@ -281,7 +288,8 @@ void TranslationsTest::shows_data()
         "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
         "\u200Ftolvenar: خيار غير معروف «\u2068--frobnicate\u2069». جرّب «tolvenar --help».",
         "\u200Ftolvenar: قيمة غير متوقعة بعد «\u2068--version\u2069». جرّب «tolvenar --help».", "right to left",
-        "&تراجع|إ&عادة|&قص|&نسخ|ل&صق|حذف|تحديد الكل"};
+        "&تراجع|إ&عادة|&قص|&نسخ|ل&صق|حذف|تحديد الكل",
+        "لا يوجد على هذا الجهاز برنامج يفتح عناوين الويب. لزيارة الصفحة، اكتب هذا العنوان في متصفح ويب أو انسخه والصقه فيه:"};
     QTest::newRow("he_IL") << "he_IL" << QStringList{
         "משקל", "גובה", "מדד מסת גוף (BMI)", "המשקל שלך תקין.", "חישוב", "אודות",
         "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנת יתר.",
@@ -291,7 +299,8 @@ void TranslationsTest::shows_data()
         "פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.",
         "\u200Ftolvenar: אפשרות לא מוכרת \"\u2068--frobnicate\u2069\". לפרטים נוספים: \"tolvenar --help\".",
         "\u200Ftolvenar: ערך לא צפוי אחרי \"\u2068--version\u2069\". לפרטים נוספים: \"tolvenar --help\".", "right to left",
-        "&ביטול|&ביצוע מחדש|&גזירה|הע&תקה|ה&דבקה|מחיקה|בחירת הכול"};
+        "&ביטול|&ביצוע מחדש|&גזירה|הע&תקה|ה&דבקה|מחיקה|בחירת הכול",
+        "לא נמצאה במחשב תוכנה שפותחת כתובות אינטרנט. כדי לבקר בדף, יש להקליד או להעתיק את הכתובת הזו לדפדפן:"};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
@@ -387,6 +396,19 @@ QMap<QString, QString> TranslationsTest::seen()
             entries << action->text().section(u'\t', 0, 0);
     }
     texts["context menu"] = entries.join(u'|');
+
+    // The box that says nothing here opens web addresses, on a desktop
+    // with nothing on PATH that could.
+    QTemporaryDir noOpeners;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noOpeners.path()));
+    onNextModal(window(), [&texts](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            texts["no browser"] = box->text();
+        modal->close();
+    });
+    runtime::openWebAddress(window(), QUrl(QStringLiteral("http://www.tolvenar.example/")));
+    qputenv("PATH", path);
     return texts;
 }
 
