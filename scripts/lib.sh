@@ -161,6 +161,48 @@ start_xvfb() {
     fi
 }
 
+# Waits until the X server that start_xvfb started answers a client, for at
+# most TOLVENAR_XVFB_TIMEOUT seconds (default 30); stops the script with
+# what Xvfb said when it does not, or has ended.
+wait_for_xvfb() {
+    local deadline=$((SECONDS + ${TOLVENAR_XVFB_TIMEOUT:-30}))
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+            echo "$me: the X server on $DISPLAY answered no client ($(kill -0 "$xvfb_pid" 2>/dev/null \
+                 && echo "still running" || echo "it has ended")); Xvfb said:" >&2
+            cat "$xvfb_dir/log" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+# Starts openbox on the X server of start_xvfb, with the given arguments
+# before its own, and waits until it has taken the screen (it runs its
+# startup command then); sets wm_pid. Stops the script with what openbox and
+# Xvfb said, and whether the server still answers, when it ends first or
+# takes more than a minute.
+#   start_openbox SCRATCH [ENV=VALUE...]
+start_openbox() {
+    local scratch=$1 deadline=$((SECONDS + 60))
+    shift
+    rm -f "$scratch/wm-ready"
+    env "$@" openbox --sm-disable --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 </dev/null &
+    wm_pid=$!
+    until [ -e "$scratch/wm-ready" ]; do
+        if ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+            echo "$me: the window manager did not start on $DISPLAY: $(cat "$scratch/openbox.log")" >&2
+            echo "$me: Xvfb $(kill -0 "$xvfb_pid" 2>/dev/null && echo "is running" || echo "has ended"), and" \
+                 "$(xdotool getdisplaygeometry >/dev/null 2>&1 && echo "answers" || echo "does not answer");" \
+                 "it said:" >&2
+            cat "$xvfb_dir/log" >&2
+            kill "$wm_pid" 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
 stop_xvfb() {
     if [ -n "${xvfb_pid:-}" ]; then
         kill "$xvfb_pid" 2>/dev/null || true

@@ -29,20 +29,8 @@ stop_wm() {
 on_exit 'stop_wm; stop_xvfb; rm -rf "$scratch"'
 
 start_xvfb 1024x768x24
-for ((i = 0; i < 100; i++)); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-done
-XDG_CONFIG_HOME=$scratch/config openbox --sm-disable --startup "touch $scratch/wm-ready" \
-    >"$scratch/openbox.log" 2>&1 </dev/null &
-wm=$!
-for ((i = 0; i < 200; i++)); do
-    [ -e "$scratch/wm-ready" ] && break
-    sleep 0.05
-done
-if [ ! -e "$scratch/wm-ready" ]; then
-    echo "$me: the window manager did not start: $(cat "$scratch/openbox.log")" >&2
-    exit 1
-fi
+wait_for_xvfb
+start_openbox "$scratch" XDG_CONFIG_HOME="$scratch/config"
+wm=$wm_pid
 
 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus "$@"

@@ -132,10 +132,7 @@ fi
 
 start_xvfb 1024x768x24
 # Xvfb has named its display; wait until it takes clients too.
-for ((i = 0; i < 100; i++)); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
-done
+wait_for_xvfb
 
 # The session bus, and on it the accessibility bus's launcher, which starts
 # the accessibility bus and names it on the display.
@@ -154,13 +151,8 @@ export DBUS_SESSION_BUS_ADDRESS
 "$bus_launcher" --launch-immediately >"$scratch/at-spi.log" 2>&1 </dev/null &
 pids+=($!)
 
-openbox --sm-disable --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 </dev/null &
-pids+=($!)
-for ((i = 0; i < 200; i++)); do
-    [ -e "$scratch/wm-ready" ] && break
-    sleep 0.05
-done
-[ -e "$scratch/wm-ready" ] || fail "the window manager did not start: $(cat "$scratch/openbox.log")"
+start_openbox "$scratch"
+pids+=("$wm_pid")
 
 # Speech-dispatcher as Orca would start it, but ours: in the foreground,
 # with its socket in our runtime folder, speaking with eSpeak NG into
