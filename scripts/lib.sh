@@ -121,6 +121,7 @@ apt_locked() {
             return "$status"
         fi
         [ "$SECONDS" -lt "$deadline" ] || { wait_for_apt_locks "$deadline" || true; rm -f "$log"; return "$status"; }
+        sleep 1
     done
 }
 
