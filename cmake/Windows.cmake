@@ -273,6 +273,19 @@ function(tolvenar_add_platform_tests)
     add_test(NAME windows_zip COMMAND ${_check} zip ${PROJECT_BINARY_DIR} ${TOLVENAR_QT_STYLE_PLUGIN}
              ${TOLVENAR_QT_SOURCE_RECORD})
     set_tests_properties(windows_folder windows_installer windows_zip PROPERTIES SKIP_RETURN_CODE 77 LABELS installer)
+    # The window suites' readability rows in high contrast (Windows' "High
+    # Contrast Black"), with the visual theme on and off, each scheme in a
+    # Wine prefix of its own (cmake/wine-run.in), on the windows platform:
+    # offscreen has no system colours, so they run there in every pass. The
+    # runs of a scheme share its prefix's one desktop, so they take turns.
+    foreach(_suite tst_mainwindow tst_aboutwindow)
+        foreach(_scheme high-contrast high-contrast-classic)
+            add_test(NAME ${_suite}_${_scheme} COMMAND ${_suite} textReadsOnItsBackground)
+            set_tests_properties(${_suite}_${_scheme} PROPERTIES
+                ENVIRONMENT "${TOLVENAR_TEST_ENV};TOLVENAR_WINE_SCHEME=${_scheme};TOLVENAR_WINE_PLATFORM=windows;TOLVENAR_EXPECT_HIGH_CONTRAST=1"
+                RESOURCE_LOCK tolvenar_wine_high_contrast LABELS high_contrast)
+        endforeach()
+    endforeach()
     add_test(NAME qt_licence_note
              COMMAND ${CMAKE_COMMAND} -DGENERATOR=${PROJECT_SOURCE_DIR}/cmake/qt-licence.cmake
                      -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in
@@ -302,5 +315,9 @@ macro(tolvenar_platform_packaging)
     set(CPACK_TOLVENAR_PROGRAM ${TOLVENAR_EXECUTABLE}.exe)
     set(CPACK_TOLVENAR_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${TOLVENAR_VERSION_MINOR_NUMBER}.0.0")
     set(CPACK_TOLVENAR_COPYRIGHT ${TOLVENAR_COPYRIGHT})
+    # What finds the program open: the mutex it holds (platform_windows.cpp),
+    # and its main window's class as Qt names it, by Qt's version.
+    set(CPACK_TOLVENAR_MUTEX ${TOLVENAR_APP_ID})
+    set(CPACK_TOLVENAR_WINDOW_CLASS "Qt${Qt6_VERSION_MAJOR}${Qt6_VERSION_MINOR}${Qt6_VERSION_PATCH}QWindowIcon")
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
 endmacro()

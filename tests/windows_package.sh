@@ -138,6 +138,62 @@ start_by_shortcut() {
     wineserver -k; wineserver -w
 }
 
+# The installed program (in the folder $1, by default the installer's),
+# started as a user starts it, and shown: its main window's X id in
+# program_window, its process in program_pid.
+open_program() {
+    TOLVENAR_WINEPATH= "$run" "${1:-$folder}/tolvenar.exe" >/dev/null 2>&1 &
+    program_pid=$!
+    program_window=
+    wait_for 60 'program_window=$(xdotool search --onlyvisible --name "^Tolvenar\$" 2>/dev/null | head -1) && [ -n "$program_window" ]' \
+        || fail "the installed program showed no window"
+}
+program_open() { xdotool search --onlyvisible --name '^Tolvenar$' >/dev/null 2>&1; }
+# Its About window open over it, by keys (the sixth stop from the weight):
+# a modal window, so that closing the main window as its close box does
+# (WM_CLOSE) does nothing until About is closed, as for a user.
+open_about() {
+    xdotool windowfocus --sync "$program_window" 2>/dev/null || true
+    xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Return
+    wait_for 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
+        || fail "the About window did not open"
+}
+# Every program of the prefix ended, the program's too.
+end_programs() { wineserver -k; wineserver -w; }
+# What an install consists of, to compare before and after: each file of the
+# folder $1 (by default the installer's) with its checksum, the Start menu's
+# shortcuts, the Apps & features entry and the install folder's key.
+install_state() {
+    (cd "${1:-$folder}" 2>/dev/null && find . -type f | sort | xargs -d '\n' -r md5sum)
+    (cd "$menu" && find . -iname '*tolvenar*' | sort | xargs -d '\n' -r md5sum)
+    wine reg query "$key" /reg:32 2>/dev/null | tr -d '\r' || true
+    wine reg query 'HKLM\Software\The Tolvenar developers\Tolvenar' /reg:32 2>/dev/null | tr -d '\r' || true
+}
+# The uninstaller's copies running in this prefix: an uninstaller started
+# without _?= copies itself to the temporary folder, starts the copy and
+# ends at once, and the copy does the work.
+uninstaller_copies() {
+    local pid
+    for pid in $(pgrep -f '~nsu[^\\]*\.tmp\\Un' || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+    true
+}
+# Runs an installer or uninstaller, $2..., and checks that it ended with
+# status $1 (waiting for an uninstaller's copy, whose status is not told),
+# changed nothing of the install in the folder $folder_checked, and left the
+# program open.
+changes_nothing() {
+    local expected=$1 before after status=0; shift
+    before=$(install_state "$folder_checked")
+    TOLVENAR_WINEPATH= timeout 120 "$run" "$@" </dev/null >/dev/null 2>&1 || status=$?
+    wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "$* : the uninstaller's copy did not end"
+    [ "$status" = "$expected" ] || fail "$* with the program open ended with status $status, not $expected"
+    after=$(install_state "$folder_checked")
+    [ "$before" = "$after" ] || { fail "$* with the program open changed the install:"; diff <(echo "$before") <(echo "$after") || true; }
+    program_open || fail "$* with the program open closed it"
+}
+
 # One program folder, one shortcut, one Apps & features entry with what it
 # must hold, and the program starts through the shortcut.
 installed() {
@@ -337,8 +393,67 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
     wineserver -w
     installed
 
+    # With the program open, as Windows keeps its files from being written
+    # or removed. Silently, the installer closes it as its close box does
+    # and upgrades it whole...
+    folder_checked=$folder
+    open_program
+    status=0
+    TOLVENAR_WINEPATH= timeout 120 "$run" "${setup[0]}" /S || status=$?
+    [ "$status" = 0 ] || fail "the silent upgrade over the open program ended with status $status"
+    ! program_open || fail "the silent upgrade left the program open"
+    wineserver -w
+    installed
+    # ...and where it stays open (About open over it), changes nothing and
+    # ends with status 2; so does the silent uninstaller, whole or not at all.
+    open_program
+    open_about
+    changes_nothing 2 "${setup[0]}" /S
+    changes_nothing 0 "$folder/Uninstall.exe" /S
+    end_programs
+    # The pages, driven by keys: before anything, each asks the user to close
+    # the program, in their language, and Cancel leaves the install as it
+    # was (exit status 1; an uninstaller's copy's status is not told).
+    # Each row is a locale, the installer or the uninstaller, and the text
+    # it shows.
+    while IFS='|' read -r language who text; do
+        [ "$who" = setup ] && exe=${setup[0]} expected=1 || exe=$folder/Uninstall.exe expected=0
+        open_program
+        LANG=$language LC_ALL=$language WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "$exe" \
+            >/dev/null 2>"$scratch/texts.log" &
+        asked=$!
+        before=$(install_state)
+        if wait_for 60 'page_texts | grep -Fxq -- "$text"'; then
+            xdotool key Escape
+            status=0
+            wait "$asked" || status=$?
+            wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "in $language the uninstaller's copy did not end"
+            [ "$status" = "$expected" ] || fail "in $language the $who window cancelled ended with status $status"
+            [ "$before" = "$(install_state)" ] || fail "in $language the $who window cancelled changed the install"
+            program_open || fail "in $language the $who window closed the program"
+        else
+            fail "in $language the $who window does not ask to close the program: \"$text\""
+        fi
+        end_programs
+    done <<'EOT'
+C.UTF-8|setup|Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation.
+de_DE.UTF-8|uninstall|Tolvenar ist geöffnet. Schließen Sie das Programm und versuchen Sie es erneut, um die Deinstallation fortzusetzen, oder brechen Sie die Deinstallation ab.
+EOT
+    # Closed by the user, Retry goes on to the first page.
+    open_program
+    WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
+    wait_for 60 'page_texts | grep -Fq -- "Tolvenar is open."' || fail "the installer did not ask to close the program"
+    kill "$program_pid"
+    wait_for 30 '! program_open' || fail "the program did not close"
+    # Its box had lost the keys with the program's window.
+    xdotool search --onlyvisible --name '^Tolvenar Setup$' windowfocus --sync 2>/dev/null || true
+    xdotool key Return
+    wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"' || fail "after Retry the installer showed no first page"
+    end_programs
+
     # The uninstaller starts a copy of itself and ends at once; the copy
-    # removes the folder.
+    # closes the program, as its close box does, and removes the folder.
+    open_program
     TOLVENAR_WINEPATH= "$run" "$folder/Uninstall.exe" /S
     wait_for 120 "[ ! -e '$folder' ]" || true
     wineserver -w
@@ -356,6 +471,16 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
         wineserver -w
         unix=$(winepath -u "$chosen" 2>/dev/null)
         [ -f "$unix/tolvenar.exe" ] || { fail "nothing was installed in $chosen"; continue; }
+        # Run in place (_?=, which NSIS needs without spaces), as a caller
+        # that waits for it does, the uninstaller tells its status: 2 while
+        # the program stays open.
+        if [ "$chosen" = 'C:\Apps\Tools\Tolvenar' ]; then
+            folder_checked=$unix
+            open_program "$unix"
+            open_about
+            changes_nothing 2 "$unix/Uninstall.exe" /S "_?=$chosen"
+            end_programs
+        fi
         TOLVENAR_WINEPATH= "$run" "$unix/Uninstall.exe" /S
         until_gone "$unix"
         [ ! -e "$unix" ] || { fail "the uninstaller left $chosen:"; find "$unix"; }

@@ -71,4 +71,18 @@ void tellUser(const QString &text, bool refusal)
     std::fflush(stream);
 }
 
+void markRunning()
+{
+    // A Debian package is upgraded and removed while the program runs.
+}
+
+bool highContrast()
+{
+    // Desktops give high contrast as a colour scheme, which Qt's palette
+    // follows already.
+    return false;
+}
+
+void followHighContrast() {}
+
 } // namespace runtime::platform
