@@ -31,11 +31,12 @@ wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for t
 # the installer's maker, a display for Wine, what building Qt needs, and what
 # the package checks use (xdotool finds the program's window, exiftool reads the
 # shortcut and the installer's version record, file the program's kind), the
-# screenshots' camera (imagemagick), and the locales' sources
+# screenshots' camera (imagemagick), xprop (x11-utils) the icons a window
+# hands the desktop, and the locales' sources
 # that the language rows under Wine compile theirs from.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine nsis zip
                   xvfb xauth ninja-build perl python3 dpkg-dev
-                  xdotool libimage-exiftool-perl unzip file locales imagemagick)
+                  xdotool x11-utils libimage-exiftool-perl unzip file locales imagemagick)
 
 # The script's name as its messages give it, e.g. scripts/windows.
 me=$(basename "$(dirname "$0")")/$(basename "$0")

@@ -32,6 +32,8 @@ need wine
 
 mode=$1 build=$2 style=${3:-}   # the native style's plugin, named by Qt's version
 qt_record=${4:-} comment_reader=${5:-}
+# The icon file the program was built with.
+icon_file=$(realpath "$(dirname "$0")/../resources/tolvenar.ico")
 scratch=$(mktemp -d)
 run=$build/wine-run
 if [ "$mode" = made ]; then
@@ -149,6 +151,42 @@ open_program() {
         || fail "the installed program showed no window"
 }
 program_open() { xdotool search --onlyvisible --name '^Tolvenar$' >/dev/null 2>&1; }
+# The icons the program's window $1 hands the desktop for its title bar and
+# task bar, as Wine gives them to X (_NET_WM_ICON): at 100 % the 32 x 32 and
+# the 16 x 16, each the icon file's own picture of that size (the design's
+# at 32), not one scaled from another. Qt scaling the 32 for the title bar
+# made it dark and lost its keys.
+window_icons_sharp() {
+    local ico=$icon_file
+    xprop -id "$1" -notype 32c _NET_WM_ICON | python3 -c '
+import struct, sys
+numbers = [int(n) for n in sys.stdin.read().split("=", 1)[1].replace(",", " ").split()]
+shown = {}
+while len(numbers) >= 2:
+    w, h = numbers[0], numbers[1]
+    shown[w] = numbers[2:2 + w * h]
+    numbers = numbers[2 + w * h:]
+data = open(sys.argv[1], "rb").read()
+drawn = {}
+for i in range(struct.unpack_from("<H", data, 4)[0]):
+    size, offset = struct.unpack_from("<B", data, 6 + 16 * i)[0] or 256, struct.unpack_from("<I", data, 18 + 16 * i)[0]
+    if struct.unpack_from("<I", data, offset)[0] != 40:
+        continue
+    rows = [struct.unpack_from("<%dI" % size, data, offset + 40 + 4 * size * y) for y in range(size)]
+    drawn[size] = [p for row in reversed(rows) for p in row]
+status = 0
+for size in (16, 32):
+    if size not in shown:
+        print("FAIL: the window gives no %d x %d icon, only %s" % (size, size, sorted(shown)))
+        status = 1
+        continue
+    off = sum(1 for a, b in zip(shown[size], drawn[size]) if b >> 24 == 255
+              and max(abs((a >> s & 255) - (b >> s & 255)) for s in (0, 8, 16)) > 2)
+    print("The window'"'"'s %d x %d icon: %d opaque pixels differ from the icon file'"'"'s" % (size, size, off))
+    if off:
+        status = 1
+sys.exit(status)' "$ico" || fail "the window's icons are not the icon file's pictures of their sizes"
+}
 # Its About window open over it, by keys (the sixth stop from the weight):
 # a modal window, so that closing the main window as its close box does
 # (WM_CLOSE) does nothing until About is closed, as for a user.
@@ -281,6 +319,8 @@ installer|made)
     fi
     need exiftool
     need xdotool
+    need xprop
+    need python3
     if [ "$mode" = made ]; then
         setup=("$setup")
     else
@@ -398,6 +438,7 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
     # and upgrades it whole...
     folder_checked=$folder
     open_program
+    window_icons_sharp "$program_window"
     status=0
     TOLVENAR_WINEPATH= timeout 120 "$run" "${setup[0]}" /S || status=$?
     [ "$status" = 0 ] || fail "the silent upgrade over the open program ended with status $status"
