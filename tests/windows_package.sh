@@ -196,6 +196,20 @@ open_about() {
     wait_for 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
         || fail "the About window did not open"
 }
+# Presses the key $1 in the installer's or uninstaller's message box (any
+# window named with more than the program's name), given the keys first, as
+# another window on the display may have them, until that box has gone; for
+# at most 60 s.
+press_in_box() {
+    local box='' names='.Tolvenar|Tolvenar.' deadline=$((SECONDS + 60))
+    wait_for 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | head -1) && [ -n "$box" ]' \
+        || { fail "no message box to press $1 in"; return; }
+    while xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"; do
+        [ "$SECONDS" -lt "$deadline" ] || { fail "the message box took no $1"; return; }
+        xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
+        wait_for 5 '! xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"' || true
+    done
+}
 # Every program of the prefix ended, the program's too.
 end_programs() { wineserver -k; wineserver -w; }
 # What an install consists of, to compare before and after: each file of the
@@ -465,7 +479,7 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
         asked=$!
         before=$(install_state)
         if wait_for 60 'page_texts | grep -Fxq -- "$text"'; then
-            xdotool key Escape
+            press_in_box Escape
             status=0
             wait "$asked" || status=$?
             wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "in $language the uninstaller's copy did not end"
@@ -486,9 +500,7 @@ EOT
     wait_for 60 'page_texts | grep -Fq -- "Tolvenar is open."' || fail "the installer did not ask to close the program"
     kill "$program_pid"
     wait_for 30 '! program_open' || fail "the program did not close"
-    # Its box had lost the keys with the program's window.
-    xdotool search --onlyvisible --name '^Tolvenar Setup$' windowfocus --sync 2>/dev/null || true
-    xdotool key Return
+    press_in_box Return
     wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"' || fail "after Retry the installer showed no first page"
     end_programs
 
