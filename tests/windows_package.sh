@@ -196,19 +196,30 @@ open_about() {
     wait_for 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
         || fail "the About window did not open"
 }
-# Presses the key $1 in the installer's or uninstaller's message box (any
-# window named with more than the program's name), given the keys first, as
-# another window on the display may have them, until that box has gone; for
-# at most 60 s.
+# Presses the key $1 in the installer's or uninstaller's message box (a
+# window named with more than the program's name, other than the windows
+# $2 lists), given the keys first, as another window on the display may
+# have them, until that box has gone; for at most 60 s.
 press_in_box() {
-    local box='' names='.Tolvenar|Tolvenar.' deadline=$((SECONDS + 60))
-    wait_for 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | head -1) && [ -n "$box" ]' \
+    local box='' names='.Tolvenar|Tolvenar.' deadline=$((SECONDS + 60)) others=${2:-}
+    wait_for 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -vxF "${others:-none}" | head -1) && [ -n "$box" ]' \
         || { fail "no message box to press $1 in"; return; }
     while xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"; do
         [ "$SECONDS" -lt "$deadline" ] || { fail "the message box took no $1"; return; }
         xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
         wait_for 5 '! xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"' || true
     done
+}
+# Presses the key $1 in the installer's window, given the keys first by a
+# click in its corner, as a user would (with no window manager, Wine takes
+# a click, not a change of focus, to activate a window).
+setup_window() { xdotool search --onlyvisible --name '^Tolvenar Setup ?$' 2>/dev/null | head -1; }
+key_in_setup() {
+    local window
+    window=$(setup_window)
+    xdotool mousemove --window "$window" 20 20 click 1
+    wait_for 5 '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]' || true
+    xdotool key "$1"
 }
 # Every program of the prefix ended, the program's too.
 end_programs() { wineserver -k; wineserver -w; }
@@ -493,7 +504,33 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
     done <<'EOT'
 C.UTF-8|setup|Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation.
 de_DE.UTF-8|uninstall|Tolvenar ist geöffnet. Schließen Sie das Programm und versuchen Sie es erneut, um die Deinstallation fortzusetzen, oder brechen Sie die Deinstallation ab.
+fr_CA.UTF-8|setup|Tolvenar est ouvert. Fermez-le, puis réessayez pour poursuivre l’installation, ou annulez l’installation.
+es_ES.UTF-8|uninstall|Tolvenar está abierto. Ciérrelo y vuelva a intentarlo para continuar con la desinstalación, o cancele la desinstalación.
+ar_EG.UTF-8|setup|Tolvenar مفتوح. أغلقه ثم أعد المحاولة لمتابعة التنصيب، أو ألغِ التنصيب.
+he_IL.UTF-8|uninstall|Tolvenar פתוח. יש לסגור אותו ולנסות שוב כדי להמשיך בהסרה, או לבטל את ההסרה.
 EOT
+    # Opened while the pages were up, the program stops the install just
+    # before it would change anything, and Cancel leaves the install as it
+    # was: through the welcome and licence pages by Return (an upgrade has
+    # no folder page), then the box.
+    WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
+    if wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"'; then
+        before=$(install_state)
+        open_program
+        key_in_setup Return
+        wait_for 60 'page_texts | grep -Fxq -- "License Agreement"' || fail "Return on the welcome page showed no licence"
+        wizard=$(setup_window)
+        key_in_setup Return
+        wait_for 60 'page_texts | grep -Fxq -- "Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation."' \
+            || fail "the install did not stop for the program opened during the pages"
+        press_in_box Escape "$wizard"
+        wait_for 60 'page_texts | grep -Fxq -- "Installation Aborted"' || fail "the cancelled install does not say it was not done"
+        [ "$before" = "$(install_state)" ] || fail "the install cancelled for the open program changed the install"
+        program_open || fail "the install cancelled for the open program closed it"
+    else
+        fail "the installer showed no first page"
+    fi
+    end_programs
     # Closed by the user, Retry goes on to the first page.
     open_program
     WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
