@@ -218,5 +218,9 @@ macro(tolvenar_platform_packaging)
     set(CPACK_TOLVENAR_PROGRAM ${TOLVENAR_EXECUTABLE}.exe)
     set(CPACK_TOLVENAR_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${TOLVENAR_VERSION_MINOR_NUMBER}.0.0")
     set(CPACK_TOLVENAR_COPYRIGHT ${TOLVENAR_COPYRIGHT})
+    # What finds the program open: the mutex it holds (platform_windows.cpp),
+    # and its main window's class as Qt names it, by Qt's version.
+    set(CPACK_TOLVENAR_MUTEX ${TOLVENAR_APP_ID})
+    set(CPACK_TOLVENAR_WINDOW_CLASS "Qt${Qt6_VERSION_MAJOR}${Qt6_VERSION_MINOR}${Qt6_VERSION_PATCH}QWindowIcon")
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackWindows.cmake)
 endmacro()

@@ -44,11 +44,12 @@ wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for t
 # the installer's maker, a display for Wine, what building Qt needs, and what
 # the package checks use (xdotool finds the program's window, exiftool reads the
 # shortcut and the installer's version record, file the program's kind), the
-# screenshots' camera (imagemagick), and the locales' sources
+# screenshots' camera (imagemagick), xprop (x11-utils) the icons a window
+# hands the desktop, and the locales' sources
 # that the language rows under Wine compile theirs from.
 windows_packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine nsis zip
                   xvfb xauth ninja-build perl python3 dpkg-dev
-                  xdotool libimage-exiftool-perl unzip file locales imagemagick)
+                  xdotool x11-utils libimage-exiftool-perl unzip file locales imagemagick)
 
 # The script's name as its messages give it, e.g. scripts/windows.
 me=$(basename "$(dirname "$0")")/$(basename "$0")
@@ -72,8 +73,71 @@ as_root() {
 }
 
 # apt waits for another apt (an upgrade running, another of our scripts)
-# rather than failing at once.
-apt_wait=(-o DPkg::Lock::Timeout=600)
+# rather than failing at once: dpkg's lock through apt's own timeout, and
+# every lock, apt's lists lock (which that timeout leaves out) too, through
+# apt_get, for at most TOLVENAR_APT_WAIT seconds (default 600).
+apt_wait=(-o DPkg::Lock::Timeout="${TOLVENAR_APT_WAIT:-600}")
+apt_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# The first of apt's locks that a process holds, as "PATH PID (NAME)", or
+# nothing. apt and dpkg lock with fcntl, which /proc/locks lists by device
+# and inode, readable without root.
+apt_lock_holder() {
+    local lock dev inode id pid
+    for lock in "${apt_locks[@]}"; do
+        read -r dev inode < <(stat -c '%d %i' "$lock" 2>/dev/null) || continue
+        # The device as /proc/locks writes it: major and minor in hex.
+        id=$(printf '%02x:%02x:%d' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$inode")
+        pid=$(awk -v id="$id" '$2 == "->" { next } $6 == id { print $5; exit }' /proc/locks)
+        if [ -n "$pid" ]; then
+            echo "$lock $pid ($(ps -o comm= -p "$pid" 2>/dev/null || echo "gone"))"
+            return
+        fi
+    done
+}
+
+# Waits until no other process holds apt's locks, up to DEADLINE (a time
+# in $SECONDS); fails then, saying which process holds which lock.
+#   wait_for_apt_locks DEADLINE
+wait_for_apt_locks() {
+    local holder said=
+    while holder=$(apt_lock_holder) && [ -n "$holder" ]; do
+        if [ "$SECONDS" -ge "$1" ]; then
+            echo "$me: apt is busy: ${holder#* } has held ${holder%% *} for more than" \
+                 "${TOLVENAR_APT_WAIT:-600} s (TOLVENAR_APT_WAIT). Let it finish, then run $me again." >&2
+            return 1
+        fi
+        if [ -z "$said" ]; then
+            echo "$me: waiting for apt's lock ${holder%% *}, which ${holder#* } holds"
+            said=1
+        fi
+        sleep 1
+    done
+}
+
+# Runs apt-get as root once no other process holds apt's locks, waiting for
+# them for at most TOLVENAR_APT_WAIT seconds (default 600); a run that fails
+# because another apt took a lock in the meantime runs again within that
+# time. `as_root dpkg ...` likewise with apt_locked.
+#   apt_get ARGUMENTS...
+apt_get() { apt_locked env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" "$@"; }
+apt_locked() {
+    local deadline=$((SECONDS + ${TOLVENAR_APT_WAIT:-600})) log status
+    log=$(mktemp)
+    while :; do
+        wait_for_apt_locks "$deadline" || { rm -f "$log"; return 1; }
+        status=0
+        as_root "$@" 2>"$log" || status=$?
+        cat "$log" >&2
+        # apt's words, and dpkg's, for a lock another process took first.
+        if [ "$status" -eq 0 ] || ! grep -Eq 'Could not get lock|dpkg (frontend )?lock .*locked' "$log"; then
+            rm -f "$log"
+            return "$status"
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || { wait_for_apt_locks "$deadline" || true; rm -f "$log"; return "$status"; }
+        sleep 1
+    done
+}
 
 need_packages() {
     local missing=() package
@@ -89,9 +153,8 @@ need_packages() {
         exit 1
     fi
     echo "Installing: ${missing[*]}"
-    as_root apt-get "${apt_wait[@]}" update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
     { mkdir -p "$(dirname "$installed_list")" && printf '%s\n' "${missing[@]}" >>"$installed_list"; } 2>/dev/null \
         || echo "$me: could not note them in $installed_list" >&2
 }

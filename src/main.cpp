@@ -43,6 +43,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A box with the command line's answer holds the program's files too.
+    runtime::platform::markRunning();
     if (const auto status = answerCommandLine(argc, argv))
         return *status;
 

@@ -67,6 +67,8 @@ private slots:
     void contrastRatio();
     void readsInDarkSchemes_data();
     void readsInDarkSchemes();
+    void textReadsOnItsBackground_data();
+    void textReadsOnItsBackground();
     void isModal();
     void closes_data();
     void closes();
@@ -283,6 +285,35 @@ void AboutWindowTest::readsInDarkSchemes()
                      qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), paper.name()).arg(contrast(ink, paper))));
         }
         QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+    });
+}
+
+// Every text reads on what is drawn behind it. The window is white by
+// design, but in high contrast it takes the system's colours as every
+// window then does, and the link the scheme's colour for links.
+void AboutWindowTest::textReadsOnItsBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"lblTitle", "Label2", "Label1", "lblDisclaimer", "cmdOK"})
+        QTest::newRow(name) << name;
+}
+
+void AboutWindowTest::textReadsOnItsBackground()
+{
+    QFETCH(QString, name);
+    checkHighContrastAsExpected();
+    openAbout([&](ui::AboutWindow *about) {
+        auto *control = about->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        checkTextReadable(control);
+        auto *link = about->findChild<QLabel *>("Label1");
+        if (runtime::platform::highContrast()) {
+            QCOMPARE(about->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+            QCOMPARE(link->palette().color(link->foregroundRole()), QApplication::palette().color(QPalette::Link));
+        } else {
+            QCOMPARE(about->palette().color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(link->palette().color(link->foregroundRole()), about->palette().color(QPalette::Highlight));
+        }
     });
 }
 

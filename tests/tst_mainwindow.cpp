@@ -35,6 +35,8 @@ private slots:
     void captionsFit();
     void fontsIgnoreTheDesktop_data();
     void fontsIgnoreTheDesktop();
+    void textReadsOnItsBackground_data();
+    void textReadsOnItsBackground();
     void returnPressesFocusedButton_data();
     void returnPressesFocusedButton();
     void returnAfterAbout_data();
@@ -357,6 +359,27 @@ void MainWindowTest::fontsIgnoreTheDesktop()
 
     QVERIFY(showOnLargeDesktopFont());
     checkFont(m_window.get(), name, expectedFamily("MS Sans Serif", "Liberation Sans", "Microsoft Sans Serif"), points);
+}
+
+// Every control's text, a result shown, reads in the system's colours:
+// the light scheme, and where the run sets one, high contrast, with the
+// visual theme on and off (the Windows build's tests under Wine).
+void MainWindowTest::textReadsOnItsBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &design : ui::maindesign::controls)
+        QTest::newRow(design.name) << QString::fromLatin1(design.name);
+}
+
+void MainWindowTest::textReadsOnItsBackground()
+{
+    QFETCH(QString, name);
+    checkHighContrastAsExpected();
+    typeInto("Text1", "72");
+    typeInto("Text2", "1.5");
+    clickCalculate();
+    QVERIFY(!control<QLineEdit>("Text3")->text().isEmpty());
+    checkTextReadable(control<QWidget>(qPrintable(name)));
 }
 
 void MainWindowTest::returnPressesFocusedButton_data()

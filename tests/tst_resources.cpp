@@ -83,25 +83,35 @@ private slots:
     void versionRecord();
 };
 
+// The windows' icon holds a picture for each size a window's icon is shown
+// at (title bars at 100 and 150 %, task bars), so that none is one scaled
+// by Qt: the design's at 32 x 32, the icon file's drawings at the others.
 void ResourcesTest::icons_data()
 {
     QTest::addColumn<QImage>("icon");
+    QTest::addColumn<QImage>("expected");
 
-    QTest::newRow("Windows icon file") << icoEntry(32).image;
-    QTest::newRow("windows' icon") << ui::programIcon().pixmap(32, 32).toImage();
+    const QImage design(QStringLiteral(TOLVENAR_PNG));
+    QTest::newRow("Windows icon file, 32 x 32") << icoEntry(32).image << design;
+    for (const int size : {16, 24, 32, 48}) {
+        QTest::addRow("windows' icon, %d x %d", size, size)
+            << ui::programIcon().pixmap(size, size).toImage() << (size == 32 ? design : icoEntry(size).image);
+    }
 }
 
 void ResourcesTest::icons()
 {
     QFETCH(QImage, icon);
-    QCOMPARE(icon.size(), QSize(32, 32));
-    const QImage png(QStringLiteral(TOLVENAR_PNG));
-    QCOMPARE(png.size(), QSize(32, 32));
+    QFETCH(QImage, expected);
+    QCOMPARE(QImage(QStringLiteral(TOLVENAR_PNG)).size(), QSize(32, 32));
+    QVERIFY(!expected.isNull());
+    QCOMPARE(icon.size(), expected.size());
+    QCOMPARE(ui::programIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
     // The same picture, but for rounding in the edge pixels' partial alpha.
     const QImage a = icon.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = png.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
             const int off = qMax(qMax(qAbs(p.red() - q.red()), qAbs(p.green() - q.green())),
                                  qMax(qAbs(p.blue() - q.blue()), qAbs(p.alpha() - q.alpha())));

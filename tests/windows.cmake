@@ -87,6 +87,19 @@ function(tolvenar_add_platform_tests)
     # Both make their package with cpack, whose install step writes the same
     # folder of the build tree.
     set_tests_properties(windows_installer windows_zip PROPERTIES RESOURCE_LOCK cpack)
+    # The window suites' readability rows in high contrast (Windows' "High
+    # Contrast Black"), with the visual theme on and off, each scheme in a
+    # Wine prefix of its own (cmake/wine-run.in), on the windows platform:
+    # offscreen has no system colours, so they run there in every pass. The
+    # runs of a scheme share its prefix's one desktop, so they take turns.
+    foreach(_suite tst_mainwindow tst_aboutwindow)
+        foreach(_scheme high-contrast high-contrast-classic)
+            add_test(NAME ${_suite}_${_scheme} COMMAND ${_suite} textReadsOnItsBackground)
+            set_tests_properties(${_suite}_${_scheme} PROPERTIES
+                ENVIRONMENT "${TOLVENAR_TEST_ENV};TOLVENAR_WINE_SCHEME=${_scheme};TOLVENAR_WINE_PLATFORM=windows;TOLVENAR_EXPECT_HIGH_CONTRAST=1"
+                RESOURCE_LOCK tolvenar_wine_high_contrast LABELS "${TOLVENAR_TEST_LABELS};high_contrast")
+        endforeach()
+    endforeach()
     add_test(NAME qt_licence_note
              COMMAND ${CMAKE_COMMAND} -DGENERATOR=${PROJECT_SOURCE_DIR}/cmake/qt-licence.cmake
                      -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/licenses-qt.txt.in

@@ -32,6 +32,8 @@ need wine
 
 mode=$1 build=$2 style=${3:-}   # the native style's plugin, named by Qt's version
 qt_record=${4:-} comment_reader=${5:-}
+# The icon file the program was built with.
+icon_file=$(realpath "$(dirname "$0")/../resources/tolvenar.ico")
 scratch=$(mktemp -d)
 run=$build/wine-run
 if [ "$mode" = made ]; then
@@ -138,6 +140,123 @@ start_by_shortcut() {
     wineserver -k; wineserver -w
 }
 
+# The installed program (in the folder $1, by default the installer's),
+# started as a user starts it, and shown: its main window's X id in
+# program_window, its process in program_pid.
+open_program() {
+    TOLVENAR_WINEPATH= "$run" "${1:-$folder}/tolvenar.exe" >/dev/null 2>&1 &
+    program_pid=$!
+    program_window=
+    wait_for 60 'program_window=$(xdotool search --onlyvisible --name "^Tolvenar\$" 2>/dev/null | head -1) && [ -n "$program_window" ]' \
+        || fail "the installed program showed no window"
+}
+program_open() { xdotool search --onlyvisible --name '^Tolvenar$' >/dev/null 2>&1; }
+# The icons the program's window $1 hands the desktop for its title bar and
+# task bar, as Wine gives them to X (_NET_WM_ICON): at 100 % the 32 x 32 and
+# the 16 x 16, each the icon file's own picture of that size (the design's
+# at 32), not one scaled from another. Qt scaling the 32 for the title bar
+# made it dark and lost its keys.
+window_icons_sharp() {
+    local ico=$icon_file
+    xprop -id "$1" -notype 32c _NET_WM_ICON | python3 -c '
+import struct, sys
+numbers = [int(n) for n in sys.stdin.read().split("=", 1)[1].replace(",", " ").split()]
+shown = {}
+while len(numbers) >= 2:
+    w, h = numbers[0], numbers[1]
+    shown[w] = numbers[2:2 + w * h]
+    numbers = numbers[2 + w * h:]
+data = open(sys.argv[1], "rb").read()
+drawn = {}
+for i in range(struct.unpack_from("<H", data, 4)[0]):
+    size, offset = struct.unpack_from("<B", data, 6 + 16 * i)[0] or 256, struct.unpack_from("<I", data, 18 + 16 * i)[0]
+    if struct.unpack_from("<I", data, offset)[0] != 40:
+        continue
+    rows = [struct.unpack_from("<%dI" % size, data, offset + 40 + 4 * size * y) for y in range(size)]
+    drawn[size] = [p for row in reversed(rows) for p in row]
+status = 0
+for size in (16, 32):
+    if size not in shown:
+        print("FAIL: the window gives no %d x %d icon, only %s" % (size, size, sorted(shown)))
+        status = 1
+        continue
+    off = sum(1 for a, b in zip(shown[size], drawn[size]) if b >> 24 == 255
+              and max(abs((a >> s & 255) - (b >> s & 255)) for s in (0, 8, 16)) > 2)
+    print("The window'"'"'s %d x %d icon: %d opaque pixels differ from the icon file'"'"'s" % (size, size, off))
+    if off:
+        status = 1
+sys.exit(status)' "$ico" || fail "the window's icons are not the icon file's pictures of their sizes"
+}
+# Its About window open over it, by keys (the sixth stop from the weight):
+# a modal window, so that closing the main window as its close box does
+# (WM_CLOSE) does nothing until About is closed, as for a user.
+open_about() {
+    xdotool windowfocus --sync "$program_window" 2>/dev/null || true
+    xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Return
+    wait_for 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
+        || fail "the About window did not open"
+}
+# Presses the key $1 in the installer's or uninstaller's message box (a
+# window named with more than the program's name, other than the windows
+# $2 lists), given the keys first, as another window on the display may
+# have them, until that box has gone; for at most 60 s.
+press_in_box() {
+    local box='' names='.Tolvenar|Tolvenar.' deadline=$((SECONDS + 60)) others=${2:-}
+    wait_for 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -vxF "${others:-none}" | head -1) && [ -n "$box" ]' \
+        || { fail "no message box to press $1 in"; return; }
+    while xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"; do
+        [ "$SECONDS" -lt "$deadline" ] || { fail "the message box took no $1"; return; }
+        xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
+        wait_for 5 '! xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"' || true
+    done
+}
+# Presses the key $1 in the installer's window, given the keys first by a
+# click in its corner, as a user would (with no window manager, Wine takes
+# a click, not a change of focus, to activate a window).
+setup_window() { xdotool search --onlyvisible --name '^Tolvenar Setup ?$' 2>/dev/null | head -1; }
+key_in_setup() {
+    local window
+    window=$(setup_window)
+    xdotool mousemove --window "$window" 20 20 click 1
+    wait_for 5 '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]' || true
+    xdotool key "$1"
+}
+# Every program of the prefix ended, the program's too.
+end_programs() { wineserver -k; wineserver -w; }
+# What an install consists of, to compare before and after: each file of the
+# folder $1 (by default the installer's) with its checksum, the Start menu's
+# shortcuts, the Apps & features entry and the install folder's key.
+install_state() {
+    (cd "${1:-$folder}" 2>/dev/null && find . -type f | sort | xargs -d '\n' -r md5sum)
+    (cd "$menu" && find . -iname '*tolvenar*' | sort | xargs -d '\n' -r md5sum)
+    wine reg query "$key" /reg:32 2>/dev/null | tr -d '\r' || true
+    wine reg query 'HKLM\Software\The Tolvenar developers\Tolvenar' /reg:32 2>/dev/null | tr -d '\r' || true
+}
+# The uninstaller's copies running in this prefix: an uninstaller started
+# without _?= copies itself to the temporary folder, starts the copy and
+# ends at once, and the copy does the work.
+uninstaller_copies() {
+    local pid
+    for pid in $(pgrep -f '~nsu[^\\]*\.tmp\\Un' || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+    true
+}
+# Runs an installer or uninstaller, $2..., and checks that it ended with
+# status $1 (waiting for an uninstaller's copy, whose status is not told),
+# changed nothing of the install in the folder $folder_checked, and left the
+# program open.
+changes_nothing() {
+    local expected=$1 before after status=0; shift
+    before=$(install_state "$folder_checked")
+    TOLVENAR_WINEPATH= timeout 120 "$run" "$@" </dev/null >/dev/null 2>&1 || status=$?
+    wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "$* : the uninstaller's copy did not end"
+    [ "$status" = "$expected" ] || fail "$* with the program open ended with status $status, not $expected"
+    after=$(install_state "$folder_checked")
+    [ "$before" = "$after" ] || { fail "$* with the program open changed the install:"; diff <(echo "$before") <(echo "$after") || true; }
+    program_open || fail "$* with the program open closed it"
+}
+
 # One program folder, one shortcut, one Apps & features entry with what it
 # must hold, and the program starts through the shortcut.
 installed() {
@@ -225,6 +344,8 @@ installer|made)
     fi
     need exiftool
     need xdotool
+    need xprop
+    need python3
     if [ "$mode" = made ]; then
         setup=("$setup")
     else
@@ -337,8 +458,92 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
     wineserver -w
     installed
 
+    # With the program open, as Windows keeps its files from being written
+    # or removed. Silently, the installer closes it as its close box does
+    # and upgrades it whole...
+    folder_checked=$folder
+    open_program
+    window_icons_sharp "$program_window"
+    status=0
+    TOLVENAR_WINEPATH= timeout 120 "$run" "${setup[0]}" /S || status=$?
+    [ "$status" = 0 ] || fail "the silent upgrade over the open program ended with status $status"
+    ! program_open || fail "the silent upgrade left the program open"
+    wineserver -w
+    installed
+    # ...and where it stays open (About open over it), changes nothing and
+    # ends with status 2; so does the silent uninstaller, whole or not at all.
+    open_program
+    open_about
+    changes_nothing 2 "${setup[0]}" /S
+    changes_nothing 0 "$folder/Uninstall.exe" /S
+    end_programs
+    # The pages, driven by keys: before anything, each asks the user to close
+    # the program, in their language, and Cancel leaves the install as it
+    # was (exit status 1; an uninstaller's copy's status is not told).
+    # Each row is a locale, the installer or the uninstaller, and the text
+    # it shows.
+    while IFS='|' read -r language who text; do
+        [ "$who" = setup ] && exe=${setup[0]} expected=1 || exe=$folder/Uninstall.exe expected=0
+        open_program
+        LANG=$language LC_ALL=$language WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "$exe" \
+            >/dev/null 2>"$scratch/texts.log" &
+        asked=$!
+        before=$(install_state)
+        if wait_for 60 'page_texts | grep -Fxq -- "$text"'; then
+            press_in_box Escape
+            status=0
+            wait "$asked" || status=$?
+            wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "in $language the uninstaller's copy did not end"
+            [ "$status" = "$expected" ] || fail "in $language the $who window cancelled ended with status $status"
+            [ "$before" = "$(install_state)" ] || fail "in $language the $who window cancelled changed the install"
+            program_open || fail "in $language the $who window closed the program"
+        else
+            fail "in $language the $who window does not ask to close the program: \"$text\""
+        fi
+        end_programs
+    done <<'EOT'
+C.UTF-8|setup|Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation.
+de_DE.UTF-8|uninstall|Tolvenar ist geöffnet. Schließen Sie das Programm und versuchen Sie es erneut, um die Deinstallation fortzusetzen, oder brechen Sie die Deinstallation ab.
+fr_CA.UTF-8|setup|Tolvenar est ouvert. Fermez-le, puis réessayez pour poursuivre l’installation, ou annulez l’installation.
+es_ES.UTF-8|uninstall|Tolvenar está abierto. Ciérrelo y vuelva a intentarlo para continuar con la desinstalación, o cancele la desinstalación.
+ar_EG.UTF-8|setup|Tolvenar مفتوح. أغلقه ثم أعد المحاولة لمتابعة التنصيب، أو ألغِ التنصيب.
+he_IL.UTF-8|uninstall|Tolvenar פתוח. יש לסגור אותו ולנסות שוב כדי להמשיך בהסרה, או לבטל את ההסרה.
+EOT
+    # Opened while the pages were up, the program stops the install just
+    # before it would change anything, and Cancel leaves the install as it
+    # was: through the welcome and licence pages by Return (an upgrade has
+    # no folder page), then the box.
+    WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
+    if wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"'; then
+        before=$(install_state)
+        open_program
+        key_in_setup Return
+        wait_for 60 'page_texts | grep -Fxq -- "License Agreement"' || fail "Return on the welcome page showed no licence"
+        wizard=$(setup_window)
+        key_in_setup Return
+        wait_for 60 'page_texts | grep -Fxq -- "Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation."' \
+            || fail "the install did not stop for the program opened during the pages"
+        press_in_box Escape "$wizard"
+        wait_for 60 'page_texts | grep -Fxq -- "Installation Aborted"' || fail "the cancelled install does not say it was not done"
+        [ "$before" = "$(install_state)" ] || fail "the install cancelled for the open program changed the install"
+        program_open || fail "the install cancelled for the open program closed it"
+    else
+        fail "the installer showed no first page"
+    fi
+    end_programs
+    # Closed by the user, Retry goes on to the first page.
+    open_program
+    WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
+    wait_for 60 'page_texts | grep -Fq -- "Tolvenar is open."' || fail "the installer did not ask to close the program"
+    kill "$program_pid"
+    wait_for 30 '! program_open' || fail "the program did not close"
+    press_in_box Return
+    wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"' || fail "after Retry the installer showed no first page"
+    end_programs
+
     # The uninstaller starts a copy of itself and ends at once; the copy
-    # removes the folder.
+    # closes the program, as its close box does, and removes the folder.
+    open_program
     TOLVENAR_WINEPATH= "$run" "$folder/Uninstall.exe" /S
     wait_for 120 "[ ! -e '$folder' ]" || true
     wineserver -w
@@ -356,6 +561,16 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
         wineserver -w
         unix=$(winepath -u "$chosen" 2>/dev/null)
         [ -f "$unix/tolvenar.exe" ] || { fail "nothing was installed in $chosen"; continue; }
+        # Run in place (_?=, which NSIS needs without spaces), as a caller
+        # that waits for it does, the uninstaller tells its status: 2 while
+        # the program stays open.
+        if [ "$chosen" = 'C:\Apps\Tools\Tolvenar' ]; then
+            folder_checked=$unix
+            open_program "$unix"
+            open_about
+            changes_nothing 2 "$unix/Uninstall.exe" /S "_?=$chosen"
+            end_programs
+        fi
         TOLVENAR_WINEPATH= "$run" "$unix/Uninstall.exe" /S
         until_gone "$unix"
         [ ! -e "$unix" ] || { fail "the uninstaller left $chosen:"; find "$unix"; }

@@ -5,6 +5,7 @@
 // the modal windows that a click opens.
 
 #include "runtime/widgets/contrast.h"
+#include "runtime/widgets/platform.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/about/design.h"
 #include "ui/application.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace windowtesting {
@@ -139,6 +141,47 @@ inline QString expectedFamily(const char *design, const char *metricCompatible,
 }
 
 using runtime::contrast;
+
+// Whether the system is in high contrast, as the run expects: its tests
+// under a high-contrast scheme say so (TOLVENAR_EXPECT_HIGH_CONTRAST), so
+// that a scheme the program does not see fails rather than passing as an
+// ordinary one.
+inline void checkHighContrastAsExpected()
+{
+    QCOMPARE(runtime::platform::highContrast(), qEnvironmentVariableIsSet("TOLVENAR_EXPECT_HIGH_CONTRAST"));
+}
+
+// A control's text reads on what is drawn behind it, by the pixels the
+// control paints (its style's pictures too): the colour its text is drawn
+// in against the colour most of it is, at 4.5:1 or more, and pixels that far
+// from that colour are there (the text is drawn). An editable list's text
+// is its box's.
+inline void checkTextReadable(QWidget *control)
+{
+    QWidget *text = control;
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        text = list->lineEdit();
+    const QColor ink = text->palette().color(text->foregroundRole());
+    // Inside its frame, which a style may draw in a colour of its own.
+    const QImage whole = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int frame = int(std::ceil(3 * whole.devicePixelRatio()));
+    const QImage picture = whole.copy(whole.rect().adjusted(frame, frame, -frame, -frame));
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QColor ground(std::max_element(counts.cbegin(), counts.cend(), [](const auto &a, const auto &b) {
+                            return a.second < b.second;
+                        })->first);
+    double drawn = 1;
+    for (const auto &[pixel, count] : counts)
+        drawn = std::max(drawn, contrast(QColor(pixel), ground));
+    QVERIFY2(contrast(ink, ground) >= 4.5,
+             qPrintable(QStringLiteral("%1: text %2 on %3: %4:1").arg(control->objectName(), ink.name(), ground.name())
+                            .arg(contrast(ink, ground))));
+    QVERIFY2(drawn >= 3.0, qPrintable(QStringLiteral("%1: no text drawn on %2").arg(control->objectName(), ground.name())));
+}
 
 // The control named `name` (or the window itself) sits where the design
 // puts it; `index` picks one of a control array.

@@ -86,6 +86,7 @@ void prepareApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(appinfo::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(appinfo::id));
     installTranslations(runtime::platform::uiLanguages());
+    runtime::platform::followHighContrast();
 }
 
 void installTranslations(const QStringList &uiLanguages)

@@ -56,4 +56,19 @@ void tellUser(const QString &text, bool refusal);
 // sent.
 void tellScreenReaders(QWidget *source, const QString &text);
 
+// Marks the program as running, for as long as it runs, where the system's
+// installers look for that. On Windows, a mutex named by the application id
+// (the installer and the uninstaller wait for it to go, as Windows keeps a
+// running program's files from being written or removed).
+void markRunning();
+
+// Whether the system's high-contrast mode is on. Then the windows take the
+// system's colours throughout and drop what their design paints itself.
+bool highContrast();
+
+// Where high contrast is on, has the application draw in the system's
+// colours: a style that takes them for every control, and the scheme's own
+// colour for links. Elsewhere it changes nothing.
+void followHighContrast();
+
 } // namespace runtime::platform

@@ -75,4 +75,18 @@ void tellScreenReaders(QWidget *, const QString &)
     // AT-SPI screen readers speak the notification widget as it shows.
 }
 
+void markRunning()
+{
+    // A Debian package is upgraded and removed while the program runs.
+}
+
+bool highContrast()
+{
+    // Desktops give high contrast as a colour scheme, which Qt's palette
+    // follows already.
+    return false;
+}
+
+void followHighContrast() {}
+
 } // namespace runtime::platform

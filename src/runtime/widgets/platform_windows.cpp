@@ -7,10 +7,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QColor>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <string>
@@ -173,6 +177,75 @@ void tellScreenReaders(QWidget *source, const QString &text)
     // announcement the announcer makes there itself.
     QAccessibleValueChangeEvent event(source, text);
     QAccessible::updateAccessibility(&event);
+}
+
+void markRunning()
+{
+    // Held until the process ends, when the system closes it: in this
+    // session, and for an installer in another session (another user's, by
+    // fast user switching), in the global namespace too.
+    const std::wstring id = QString::fromLatin1(appinfo::id).toStdWString();
+    for (const std::wstring &name : {id, L"Global\\" + id})
+        CreateMutexW(nullptr, FALSE, name.c_str());
+}
+
+namespace {
+
+// Whether the high-contrast setting, as Windows keeps it in the user's
+// registry, is on. Wine answers SPI_GETHIGHCONTRAST with "off" whatever
+// this says, where Windows answers from it.
+bool highContrastSetting()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast", 0, KEY_QUERY_VALUE, &key)
+        != ERROR_SUCCESS) {
+        return false;
+    }
+    wchar_t flags[16] = {};
+    DWORD size = sizeof flags - sizeof flags[0];
+    DWORD type = 0;
+    const bool read = RegQueryValueExW(key, L"Flags", nullptr, &type, reinterpret_cast<BYTE *>(flags), &size)
+            == ERROR_SUCCESS
+        && type == REG_SZ;
+    RegCloseKey(key);
+    return read && (QString::fromWCharArray(flags).toULong() & HCF_HIGHCONTRASTON);
+}
+
+QColor systemColour(int index)
+{
+    const COLORREF colour = GetSysColor(index);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+} // namespace
+
+bool highContrast()
+{
+    HIGHCONTRASTW state{};
+    state.cbSize = sizeof state;
+    if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof state, &state, 0) && (state.dwFlags & HCF_HIGHCONTRASTON))
+        return true;
+    return highContrastSetting();
+}
+
+void followHighContrast()
+{
+    if (!highContrast())
+        return;
+    // The native style draws boxes, lists and buttons as the visual theme's
+    // pictures (white boxes under Wine's theme) and their text in the
+    // system's colours (white in a dark scheme): text white on white. The
+    // classic style draws all of them in the system's colours, as Windows
+    // itself does in high contrast.
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    // Qt takes the system's colours for everything but links, which it
+    // gives a fixed blue (unreadable on black): the scheme's own hyperlink
+    // colour instead.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Link, systemColour(COLOR_HOTLIGHT));
+    palette.setColor(QPalette::LinkVisited, systemColour(COLOR_HOTLIGHT));
+    QApplication::setPalette(palette);
 }
 
 } // namespace runtime::platform

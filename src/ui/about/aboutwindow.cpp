@@ -5,6 +5,7 @@
 #include "runtime/widgets/contrast.h"
 #include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
+#include "runtime/widgets/platform.h"
 #include "runtime/widgets/twips.h"
 #include "runtime/widgets/weblink.h"
 #include "ui/about/design.h"
@@ -104,7 +105,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     // The link's caption lays out an empty text in the application's font
     // as it is made.
     const runtime::BuildingInFont building(this, font);
-    setPalette(whitePalette(palette()));
+    // In high contrast the system's colours throughout, as every window
+    // has them then; the link in the scheme's colour for links.
+    const bool systemColours = runtime::platform::highContrast();
+    if (!systemColours)
+        setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 
     // Where the focus starts, and Enter's and Escape's button (QDialog sends
@@ -114,7 +119,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(m_okButton, m_linkLabel);
 
-    m_linkLabel->setForegroundRole(QPalette::Highlight);
+    m_linkLabel->setForegroundRole(systemColours ? QPalette::Link : QPalette::Highlight);
     m_linkLabel->setAddress(QUrl(QString::fromLatin1(appinfo::webUrl)));
     // Qt's AT-SPI bridge passes on a link's name and description but not
     // its target, so the description names the address.
@@ -148,8 +153,9 @@ AboutWindow::AboutWindow(QWidget *parent)
 
     runtime::alignToWindow(this);
 
-    rule(this, 0, Qt::white);
-    rule(this, 1, QColor(0x80, 0x80, 0x80));
+    // An etched line: its light and its shadow.
+    rule(this, 0, systemColours ? palette().color(QPalette::Light) : QColor(Qt::white));
+    rule(this, 1, systemColours ? palette().color(QPalette::Dark) : QColor(0x80, 0x80, 0x80));
 }
 
 void AboutWindow::showEvent(QShowEvent *event)
