@@ -13,19 +13,22 @@ translation_packages=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # German one from.
 listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
                  openbox xvfb xdotool dbus-daemon locales)
+# A headless compositor and Qt's Wayland platform, for the window suites on
+# Wayland.
+wayland_packages=(mutter dbus-daemon qt6-wayland)
 # The packages a build needs, and those the test suite needs on top. The
 # design's faces have no Arabic letters: DejaVu Sans gives them (a pristine
 # Debian 12 has no Arabic face at all). po4a translates the manual page;
-# man-db shows it to the tests as users see it.
+# man-db shows it to the tests as users see it. gdb prints the stack of a
+# suite that dies of a signal (Qt Test calls it).
 build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
                 po4a "${translation_packages[@]}")
 test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian man-db debootstrap
-               "${listen_packages[@]}")
+               gdb "${listen_packages[@]}" "${wayland_packages[@]}")
 # What scripts/run needs: the program's build, and what `cpack -G DEB` in it
 # needs (file, and dpkg-dev for the package's dependencies and the hardening
 # flags); not the benchmark library.
 run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 fonts-dejavu-core po4a "${translation_packages[@]}" file dpkg-dev)
-wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half and its
 # own faces (what a Debian user of Wine has, and what the tests measure),
 # the installer's maker, a display for Wine, what building Qt needs, and what
@@ -90,6 +93,37 @@ on_exit() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
+}
+
+# For a test: skips it (status 77) on a build by hand, and fails it under
+# CI, where one of the Debian packages named is missing.
+#   test_needs PACKAGE...
+test_needs() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && continue
+        echo "$me: $package is not installed (Debian: $*)" >&2
+        case "${CI:-}" in ""|0|false) exit 77 ;; *) exit 1 ;; esac
+    done
+}
+
+# After a run of a Qt Test suite that ended with status RC, its output in
+# LOG: where it died of a signal and no stack was printed, it runs once more
+# under gdb, which prints the stack of every thread if it dies again. Qt
+# Test prints the stack itself, through gdb, for a signal in a test, but not
+# for one before its tests start (in the platform plugin's start, say).
+#   stack_of_crash RC LOG COMMAND...
+stack_of_crash() {
+    local rc=$1 log=$2
+    shift 2
+    case $rc in 132|134|135|136|139) ;; *) return 0 ;; esac
+    grep -q '^=== Stack trace ===' "$log" && return 0
+    if ! command -v gdb >/dev/null; then
+        echo "$me: it died of signal $((rc - 128)); gdb, which would show where, is not installed" >&2
+        return 0
+    fi
+    echo "$me: it died of signal $((rc - 128)) before Qt Test could show where; once more under gdb:"
+    gdb -q -nx -batch -ex run -ex 'thread apply all bt' --args "$@" 2>&1 || true
 }
 
 # The parallel jobs for a build: one a core.
