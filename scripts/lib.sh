@@ -117,7 +117,8 @@ stack_of_crash() {
     local rc=$1 log=$2
     shift 2
     case $rc in 132|134|135|136|139) ;; *) return 0 ;; esac
-    grep -q '^=== Stack trace ===' "$log" && return 0
+    # gdb's frames, which Qt Test's stack dump may have begun and not shown.
+    grep -q '^#[0-9]' "$log" && return 0
     if ! command -v gdb >/dev/null; then
         echo "$me: it died of signal $((rc - 128)); gdb, which would show where, is not installed" >&2
         return 0

@@ -6,18 +6,24 @@
 #
 # Qt 6.4's Wayland client has races that upstream Qt has mended since, and
 # a suite that meets one of them, with no failed check, runs again, up to
-# five times in all, and says so; nothing else runs again. Its client now
-# and then aborts in libwayland when a window goes while its event thread is
-# dispatching (wl_proxy_unref's assertion): that hit one run in twenty of
-# the main window's suite and three in twenty of About's. And now and then,
-# after all its tests passed, a suite hangs as it ends: its event thread
-# waits for a lock in QWaylandWindow::handleFrameCallback while the main
-# thread, taking the Wayland display down, waits for that thread.
-# A suite that still runs 30 seconds after its last test shows its stack,
-# and runs again where the stack shows that wait; one that runs 5 minutes
-# in all (its tests take seconds) shows its stack and is ended. A suite
-# that dies of any other signal, or hangs anywhere else, fails, with the
-# stack of every thread (scripts/lib.sh's stack_of_crash for a signal).
+# five times in all, and says so. Each is known by what it prints:
+# - its client aborts in libwayland when a window goes while its event
+#   thread is dispatching (wl_proxy_unref's assertion): one run in twenty of
+#   the main window's suite, three in twenty of About's;
+# - its event thread, handling a window's frame callback, waits for a lock
+#   for good (QWaitCondition::wakeAll in QWaylandWindow::handleFrameCallback):
+#   the suite then hangs as it ends, after all its tests passed, its main
+#   thread taking the Wayland display down and waiting for that thread; or
+#   it dies of a signal as a window is taken down meanwhile.
+# Nothing else runs again: a suite that dies of any other signal, or hangs
+# any other way, fails, with the stack of every thread.
+#
+# A suite still there 60 seconds after its last test or a fatal signal
+# (Qt Test's own stack dump, which forks gdb inside the crashed process, has
+# been seen to hang there on a corrupted heap), or 5 minutes after it began
+# (its tests take seconds), shows its stack, taken by gdb from outside, and
+# is ended. One that died of a signal with no stack shown runs once more
+# under gdb (scripts/lib.sh's stack_of_crash).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 me=on_wayland
@@ -47,10 +53,10 @@ run_once() {
     "$suite" "$@" >"$log" 2>&1 &
     pid=$!
     while kill -0 "$pid" 2>/dev/null; do
-        [ -z "$ended" ] && grep -q '^Totals: ' "$log" && ended=$SECONDS
-        if [ -n "$ended" ] && [ $((SECONDS - ended)) -ge 30 ]; then
+        [ -z "$ended" ] && grep -q '^Totals: \|^Received signal ' "$log" && ended=$SECONDS
+        if [ -n "$ended" ] && [ $((SECONDS - ended)) -ge 60 ]; then
             hung=true
-            echo "== $name still runs 30 s after its last test; its stack:" >>"$log"
+            echo "== $name still runs 60 s after its last test or its signal; its stack:" >>"$log"
             break
         fi
         if [ $((SECONDS - start)) -ge 300 ]; then
@@ -70,15 +76,21 @@ run_once() {
     pid=
 }
 
+# Whether the suite's stack shows the event thread stuck in a frame callback.
+stuck_in_frame_callback() {
+    grep -A1 ' in QWaitCondition::wakeAll()' "$log" | grep -q ' in QtWaylandClient::QWaylandWindow::handleFrameCallback()'
+}
+
 for ((try = 1; ; try++)); do
     run_once "$@"
     why=
     if [ "$rc" -ne 0 ] && [ "$try" -lt 5 ] && ! grep -q '^FAIL!' "$log"; then
-        if [ "$rc" -eq 134 ] && grep -q 'wl_proxy_unref: Assertion' "$log"; then
-            why="hit Qt 6.4's Wayland race (wl_proxy_unref)"
-        elif $hung && grep -q '^Totals: .* 0 failed' "$log" && grep -q 'QWaylandWindow::handleFrameCallback' "$log" \
-            && grep -q 'QWaylandDisplay::~QWaylandDisplay' "$log"; then
-            why="passed, then hung as it ended (Qt 6.4's Wayland race in handleFrameCallback)"
+        # Aborted: ended by the signal, or still in Qt Test's dump of it.
+        if { [ "$rc" -eq 134 ] || { $hung && grep -q '^Received signal 6 ' "$log"; }; } \
+            && grep -q 'wl_proxy_unref: Assertion' "$log"; then
+            why="hit Qt 6.4's Wayland race in wl_proxy_unref"
+        elif { [ "$rc" -gt 128 ] || $hung; } && stuck_in_frame_callback; then
+            why="hit Qt 6.4's Wayland race in handleFrameCallback"
         fi
     fi
     [ -n "$why" ] || break
