@@ -4,9 +4,6 @@
 
 # Packages are named as each supported Debian release (12 and 13) provides
 # them by default: no release's version in a name.
-# The translations' tools, and Qt's own translations (built into the Windows
-# program): every build of the program needs them.
-translation_packages=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the screen reader test listens with: Orca, speech-dispatcher with
 # eSpeak NG and libao (whose null device it speaks into), a window manager,
 # an X server and keys, a session bus, and the locales it compiles the
@@ -16,19 +13,35 @@ listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispa
 # A headless compositor and Qt's Wayland platform, for the window suites on
 # Wayland.
 wayland_packages=(mutter dbus-daemon qt6-wayland)
+# What building the program and its Debian package needs is build-essential
+# and debian/control's Build-Depends (`apt-get build-dep ./` installs the
+# same), read from there: each package's name, the first of alternatives,
+# debhelper for its compat level; versions dropped, and the architectures
+# and build profiles that restrict one (so every one is installed).
+#   control_build_depends CONTROL_FILE
+control_build_depends() {
+    awk '/^#/ { next }
+         /^Build-Depends(-Arch|-Indep)?:/ { on = 1; sub(/^[^:]*:/, ""); print; next }
+         on && /^[ \t]/ { print; next } { on = 0 }' "$1" |
+        tr ',' '\n' | sed 's/|.*//; s/[[(<].*//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/' | sed '/^$/d'
+}
+mapfile -t package_build_packages < <(control_build_depends "$(dirname "${BASH_SOURCE[0]}")/../debian/control")
+package_build_packages=(build-essential "${package_build_packages[@]}")
 # The packages a build needs, and those the test suite needs on top. The
-# design's faces have no Arabic letters: DejaVu Sans gives them (a pristine
-# Debian 12 has no Arabic face at all). po4a translates the manual page;
-# man-db shows it to the tests as users see it. gdb prints the stack of a
-# suite that dies of a signal (Qt Test calls it).
-build_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-                po4a "${translation_packages[@]}")
-test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts file lintian man-db debootstrap
-               gdb "${listen_packages[@]}" "${wayland_packages[@]}")
-# What scripts/run needs: the program's build, and what `cpack -G DEB` in it
-# needs (file, and dpkg-dev for the package's dependencies and the hardening
-# flags); not the benchmark library.
-run_packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation2 fonts-dejavu-core po4a "${translation_packages[@]}" file dpkg-dev)
+# design's faces, which the tests measure and the benchmarks and screenshots
+# draw in, have no Arabic letters: DejaVu Sans gives them (a pristine Debian
+# 12 has no Arabic face at all); the release build has the calculation's
+# benchmark. man-db shows the manual page to the tests as users see it;
+# autopkgtest, lintian and devscripts' hardening-check check the package,
+# autopkgtest in a pristine root that debootstrap makes. gdb prints the stack
+# of a suite that dies of a signal (Qt Test calls it).
+build_packages=("${package_build_packages[@]}" libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts lintian autopkgtest man-db
+               debootstrap gdb "${listen_packages[@]}" "${wayland_packages[@]}")
+# What scripts/run needs: the program's build (and so its package's,
+# `dpkg-buildpackage -us -uc -b`) and the faces it shows; not the benchmark
+# library.
+run_packages=("${package_build_packages[@]}" fonts-liberation2 fonts-dejavu-core)
 # The Windows build: the cross compiler, Wine with its 32-bit half and its
 # own faces (what a Debian user of Wine has, and what the tests measure),
 # the installer's maker, a display for Wine, what building Qt needs, and what

@@ -76,9 +76,9 @@ stop_wayland() {
 
 # The string that a client last sent with REQUEST (for example
 # xdg_toplevel.set_title), read from its WAYLAND_DEBUG=client trace on
-# standard input. libwayland names an object interface@id up to 1.21
-# (Debian 12) and interface#id from 1.22 on (Debian 13), where a queue's
-# name may also come first.
+# standard input. libwayland names an object interface@id, or in later
+# releases interface#id with a queue's name perhaps first;
+# tests/wayland_trace.sh has a row of each supported release's trace.
 wayland_sent() {
     local interface=${1%%.*} request=${1#*.}
     sed -En "s/.*[ >]${interface}[@#][0-9]+\\.${request}\\(\"(.*)\"\\)\$/\\1/p" | tail -1

@@ -2,11 +2,13 @@
 // layer gives number reading and errors (src/runtime/core) and start-up,
 // error reports, web links, design units and fonts (src/runtime/widgets);
 // the calculation (src/calc) is plain code on the first half; the two
-// windows (src/ui) hold the controls and call the calculation.
+// windows (src/ui) hold the controls and call the calculation, and the
+// program's command line (src/ui/commandline) says what it takes.
 
 #include "runtime/widgets/platform.h"
 #include "runtime/widgets/start.h"
 #include "ui/application.h"
+#include "ui/commandline.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -30,7 +32,7 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto app = runtime::platform::commandLineApplication(argv[0]);
     ui::installTranslations(runtime::platform::uiLanguages());
-    const auto answer = runtime::readCommandLine(arguments);
+    const auto answer = ui::readCommandLine(arguments);
     if (!answer)
         return std::nullopt;
     runtime::platform::tellUser(answer->text, answer->refusal);

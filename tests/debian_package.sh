@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Checks of what the package manager reads, of the package as apt installs
-# it, and of the program's hardening.
-#   debian_package.sh package BUILD_DIR APP_ID EXECUTABLE LANGUAGES
-#   debian_package.sh installed BUILD_DIR FIT_CHECK
-#   debian_package.sh hardening BINARY
-# LANGUAGES are the program's languages beside English, comma-separated;
-# FIT_CHECK is the fit check's program (tst_translations).
-# A missing tool skips the check (exit 77) and says which; under CI, which
-# installs them all, it fails.
+# The Debian package, built the Debian way and checked by Debian's tools.
+#   debian_package.sh build SOURCE_DIR WORK_DIR VERSION
+#       builds it twice with dpkg-buildpackage, the source package and the
+#       binary ones, from two copies of the tree at two paths, and asks for
+#       the same bytes; lintian must pass both (--pedantic, failing on
+#       warnings), and its version is the program's.
+#   debian_package.sh hardening WORK_DIR
+#       hardening-check on the package's program.
+#   debian_package.sh autopkgtest WORK_DIR
+#       the package's own tests (debian/tests) by autopkgtest, against the
+#       package installed by apt in a pristine root of this release.
+# WORK_DIR is the build tree's folder for it: dpkg-buildpackage writes next
+# to the tree it builds, so every copy lives there, and two build trees
+# never share what they make. A missing tool or build dependency skips the
+# check (exit 77) and says which; under CI, which installs them all, it
+# fails.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 
@@ -16,205 +23,82 @@ skip() {
     case "${CI:-}" in ""|0|false) exit 77 ;; *) exit 1 ;; esac
 }
 need() {
-    command -v "$1" >/dev/null || skip "$1 is not installed"
+    command -v "$1" >/dev/null || skip "$1 is not installed (Debian: ${2:-$1})"
+}
+# The package that the build left in WORK_DIR; sets deb and changes. Where
+# the build made none (it was skipped), neither is there anything to check.
+built() {
+    deb=$1/a/tolvenar_$(cat "$1/version" 2>/dev/null)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+    changes=${deb%.deb}.changes  # the source package's and the binary ones'
+    [ -f "$deb" ] && [ -f "$changes" ] || skip "no package in $1: the test debian_package makes it"
 }
 
-# The one package cpack makes of the build, in the folder $2; sets deb.
-make_package() {
-    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2/out" >"$2/cpack.log" 2>&1 \
-        || { cat "$2/cpack.log"; exit 1; }
-    local debs=("$2"/out/*.deb)
-    [ "${#debs[@]}" -eq 1 ] || { echo "expected one package, got: ${debs[*]}"; exit 1; }
-    deb=${debs[0]}
-}
+# Two runs over the same build tree (two ctest runs) take turns.
+case "$1" in build) work=$3 ;; *) work=$2 ;; esac
+mkdir -p "$work"
+exec {lock}>"$work/.lock"
+flock "$lock"
 
 case "$1" in
-package)
-    need cpack
-    need dpkg-deb
-    build=$2 id=$3 exe=$4 languages=${5//,/ }
-    scratch=$(mktemp -d)
-    on_exit 'rm -rf "$scratch"'
-    make_package "$build" "$scratch"
-    dpkg-deb -x "$deb" "$scratch/root"
-
+build)
+    source_dir=$2 version=$4
+    need dpkg-buildpackage dpkg-dev
+    need dh debhelper
+    need lintian
+    missing=$(cd "$source_dir" && dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p') || true
+    [ -z "$missing" ] || skip "the build dependencies are not installed: $missing (apt-get build-dep ./)"
+    rm -rf "$work/a" "$work/b" "$work/version"
     status=0
-    for file in usr/bin/"$exe" \
-                usr/share/applications/"$id".desktop \
-                usr/share/metainfo/"$id".metainfo.xml \
-                usr/share/icons/hicolor/32x32/apps/"$id".png \
-                usr/share/icons/hicolor/scalable/apps/"$id".svg \
-                usr/share/man/man1/"$exe".1.gz \
-                usr/share/man/{ar,de,de_CH,es,fr,he}/man1/"$exe".1.gz \
-                usr/share/doc/"$exe"/copyright \
-                usr/share/doc/"$exe"/changelog.gz; do
-        [ -f "$scratch/root/$file" ] || { echo "missing from the package: /$file"; status=1; }
+    for copy in a b; do
+        # The tree as it is, its changes not yet committed too; not the build
+        # trees, nor what a package build in the tree itself left.
+        mkdir -p "$work/$copy/tolvenar"
+        tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . \
+            | tar -C "$work/$copy/tolvenar" -xf -
+        # The second at another path, in another time zone and with another
+        # umask, as reproducible builds vary them.
+        vary=()
+        [ "$copy" = a ] || vary=(TZ=Etc/GMT-14)
+        echo "== dpkg-buildpackage -us -uc in $work/$copy/tolvenar ${vary[*]}"
+        (cd "$work/$copy/tolvenar" && { [ "$copy" = a ] || umask 0002; } &&
+            env "${vary[@]}" DEB_BUILD_OPTIONS="parallel=$(($(build_jobs) < 8 ? $(build_jobs) : 8))" \
+            dpkg-buildpackage -us -uc) >"$work/$copy/build.log" 2>&1 \
+            || { tail -40 "$work/$copy/build.log"; exit 1; }
     done
-    [ -x "$scratch/root/usr/bin/$exe" ] || { echo "/usr/bin/$exe is not executable"; status=1; }
-    file "$scratch/root/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -q '32 x 32' \
-        || { echo "the hicolor 32x32 icon is not 32 x 32"; status=1; }
-
-    # It must depend on what dpkg-shlibdeps computes for the libraries the
-    # program links, the packages of Qt's among them (their names change
-    # with the release: libqt6core6 on Debian 12, libqt6core6t64 on 13), and
-    # on the fonts the designs name.
-    binary=$scratch/root/usr/bin/$exe
-    mkdir "$scratch/debian" && : >"$scratch/debian/control"
-    computed=$(cd "$scratch" && dpkg-shlibdeps -O "$binary" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
-    echo "dpkg-shlibdeps: $computed"
-    names() { sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$1"; }  # the package names in a relation field
-    required=$(names "$computed")
-    libdir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-    qt=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]$/\1/p')
-    [ -n "$qt" ] || { echo "the program links no Qt library"; status=1; }
-    for lib in $qt; do
-        owner=$(dpkg-query -S "$libdir/$lib" 2>/dev/null | sed 's/[:,].*//')
-        grep -qxF "${owner:-?}" <<<"$required" || { echo "dpkg-shlibdeps names no package for $lib"; status=1; }
+    echo "$version" >"$work/version"
+    built "$work"
+    for made in "$work"/a/*.deb "$work"/a/*.dsc "$work"/a/*.tar.*; do
+        name=$(basename "$made")
+        if cmp -s "$made" "$work/b/$name"; then
+            echo "the same bytes from both builds: $name ($(sha256sum <"$made" | cut -c1-16))"
+        else
+            echo "$name differs between the builds at $work/a and $work/b"; status=1
+        fi
     done
-    depends=$(dpkg-deb -f "$deb" Depends)
-    echo "Depends: $depends"
-    for package in $required fonts-liberation2; do
-        names "$depends" | grep -qxF "$package" || { echo "Depends lacks $package"; status=1; }
-    done
-    [ "$(dpkg-deb -f "$deb" Package)" = "$exe" ] || { echo "wrong package name"; status=1; }
-    # The browser opener, Qt's own translations, and the face of the Arabic
-    # letters, which the design's faces lack: apt installs them with the
-    # package unless told not to (the installed check proves the face).
-    recommends=$(dpkg-deb -f "$deb" Recommends)
-    echo "Recommends: $recommends"
-    [ "$recommends" = "xdg-utils, qt6-translations-l10n, fonts-dejavu-core" ] \
-        || { echo "Recommends is not xdg-utils, qt6-translations-l10n, fonts-dejavu-core"; status=1; }
-
-    # What a desktop shows of the program in each of its languages, as the
-    # package installs it: the entry's generic name, comment and search
-    # words (its name is the program's own), and every text of the
-    # metainfo that has an English form.
-    entry=$scratch/root/usr/share/applications/$id.desktop
-    metainfo=$scratch/root/usr/share/metainfo/$id.metainfo.xml
-    for language in $languages; do
-        for key in GenericName Comment Keywords; do
-            english=$(sed -n "s/^$key=//p" "$entry")
-            translated=$(sed -n "s/^$key\[$language\]=//p" "$entry")
-            [ -n "$translated" ] && [ "$translated" != "$english" ] \
-                || { echo "the desktop entry has no $key[$language]"; status=1; }
-        done
-        for element in summary p developer_name caption; do
-            english=$(grep -c "<$element>" "$metainfo" || true)
-            translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
-            [ "$translated" -eq "$english" ] \
-                || { echo "the metainfo has $translated <$element> in $language for $english in English"; status=1; }
-        done
-    done
-    # Swiss German writes ss for ß: each German text that has ß has a Swiss
-    # form, the same text with ss (a description in all its paragraphs, as
-    # a software centre shows the Swiss one whole in place of the German).
-    for key in GenericName Comment Keywords; do
-        german=$(sed -n "s/^$key\[de\]=//p" "$entry")
-        [[ $german == *ß* ]] || continue
-        [ "$(sed -n "s/^$key\[de_CH\]=//p" "$entry")" = "${german//ß/ss}" ] \
-            || { echo "the desktop entry has no $key[de_CH] written with ss"; status=1; }
-    done
-    perl -Mutf8 -CSD -0777 -ne '
-        my ($all, $bad) = ($_, 0);
-        for my $part ($all =~ m{<description>(.*?)</description>}sg) {
-            my @german = $part =~ m{<p xml:lang="de">(.*?)</p>}sg;
-            my @swiss = $part =~ m{<p xml:lang="de_CH">(.*?)</p>}sg;
-            next unless grep { /ß/ } @german;
-            my @wanted = map { s/ß/ss/gr } @german;
-            next if "@swiss" eq "@wanted" && @swiss == @wanted;
-            print "the metainfo has no Swiss description written with ss for: @german\n";
-            $bad = 1;
-        }
-        for my $tag (qw(summary developer_name caption)) {
-            for my $german ($all =~ m{<$tag xml:lang="de">(.*?)</$tag>}sg) {
-                next unless $german =~ /ß/;
-                my $wanted = $german =~ s/ß/ss/gr;
-                next if $all =~ m{<$tag xml:lang="de_CH">\Q$wanted\E</$tag>};
-                print "the metainfo has no <$tag> in de_CH written with ss for: $german\n";
-                $bad = 1;
-            }
-        }
-        exit $bad;
-    ' "$metainfo" || status=1
-    if command -v lintian >/dev/null; then
-        lint=0
-        # Lintian leaves its databases in TMPDIR: in the scratch folder they
-        # go with it.
-        findings=$(TMPDIR=$scratch lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) || lint=$?
-        # Its note that it runs as root is no finding.
-        grep -v 'running with root privileges' <<<"$findings" || true
-        [ "$lint" -eq 0 ] || { echo "lintian found errors or warnings"; status=1; }
-    else
-        echo "SKIP (part): lintian is not installed"
-    fi
-    exit $status
-    ;;
-installed)
-    # The package installed by apt, with apt's defaults (its recommendations
-    # too), in a pristine root of this release: the Arabic face comes with
-    # it, and the fit check, run there, finds every letter of every language
-    # drawn and every line within its control in the faces it brought.
-    build=$2 fit_check=$3
-    [ "$(id -u)" -eq 0 ] || skip "installing the package in a pristine root needs root"
-    need cpack
-    need unshare
-    need chroot
-    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    case $suite in bookworm|trixie) ;; *) skip "no pristine root is made for '${suite:-this release}'" ;; esac
-    [ -n "$(cached_pristine_root "$suite")" ] || need debootstrap
-    unshare --mount --propagation private true 2>/dev/null \
-        || skip "/ is not a mount point here (a chroot?), so the root's mounts could not be kept from this machine's"
-    scratch=$(mktemp -d)
-    root=$(mktemp -d "${TMPDIR:-/var/tmp}/tolvenar-package.XXXXXX")
-    inner=
-    # The namespace's first process ends with unshare, and every other one
-    # in it with that; nothing is mounted outside it, so the root is a plain
-    # folder again then.
-    cleanup() {
-        [ -z "$inner" ] || { kill -KILL "$inner" 2>/dev/null || true; wait "$inner" 2>/dev/null || true; }
-        rm -rf --one-file-system "$root" "$scratch"
-    }
-    on_exit cleanup
-    make_package "$build" "$scratch"
-    unpack_pristine_root "$suite" "$root"
-    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-    mkdir "$root/tmp/tolvenar-package"
-    cp "$deb" "$fit_check" "$root/tmp/tolvenar-package/"
-    echo "== in a pristine Debian $suite root ($(basename "$pristine_tarball")): apt install ./$(basename "$deb")"
-    status=0
-    unshare --mount --pid --fork --kill-child --propagation private -- \
-        bash -c 'mount --bind "$1" "$1" && mount -t proc proc "$1/proc" && exec chroot "$@"' _ "$root" \
-        /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-        bash -c '
-set -euo pipefail
-cd /tmp/tolvenar-package
-apt-get update -qq
-apt-get install -y -qq ./*.deb >install.log 2>&1 || { tail -30 install.log; exit 1; }
-echo "installed with it: $(sed -n "s/^Setting up \([^: ]*\).*/\1/p" install.log | grep -E "^(fonts-|xdg-utils|qt6-translations)" | sort | xargs)"
-arabic=$(fc-list :lang=ar family | sort -u | xargs)
-echo "faces with Arabic letters: ${arabic:-none}"
-tolvenar --version
-# What the fit check needs beside the package: Qt Test alone, which must
-# bring no face of its own.
-faces=$(fc-list | sort)
-apt-get install -y -qq --no-install-recommends libqt6test6 >>install.log 2>&1 || { tail -30 install.log; exit 1; }
-[ "$(fc-list | sort)" = "$faces" ] || { echo "Qt Test brought faces of its own"; exit 1; }
-mkdir -m 0700 runtime
-env XDG_RUNTIME_DIR=$PWD/runtime QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "./$1" fits
-' _ "$(basename "$fit_check")" &
-    # Waited for in the background, so that a signal's trap runs at once.
-    inner=$!
-    wait "$inner" || status=$?
-    inner=
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] \
+        || { echo "the package's version $(dpkg-deb -f "$deb" Version) (debian/changelog) is not the program's $version"; status=1; }
+    echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+    echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+    # Lintian leaves its databases in TMPDIR: in the work folder they go
+    # with it. Its note that it runs as root is no finding.
+    mkdir -p "$work/lintian-tmp"
+    lint=0
+    findings=$(TMPDIR=$work/lintian-tmp lintian --pedantic --fail-on error,warning "$changes" 2>&1) || lint=$?
+    rm -rf "$work/lintian-tmp"
+    grep -v 'running with root privileges' <<<"$findings" || true
+    [ "$lint" -eq 0 ] || { echo "lintian found errors or warnings"; status=1; }
     exit $status
     ;;
 hardening)
-    need hardening-check
-    need dpkg-buildflags
-    binary=$2
+    need hardening-check devscripts
+    need dpkg-buildflags dpkg-dev
+    built "$work"
+    scratch=$(mktemp -d)
+    on_exit 'rm -rf "$scratch"'
+    dpkg-deb -x "$deb" "$scratch"
+    binary=$scratch/usr/bin/tolvenar
     # Asked of the program: what the distribution's build flags give on this
-    # architecture (hardening=+all, as the build takes them).
+    # architecture (hardening=+all, as debian/rules asks for them).
     features=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening)
     enabled() { [ "$(awk -v f="$1" '$1 == "Feature:" { n = $2 } $1 == "Enabled:" && n == f { print $2 }' <<<"$features")" = yes ]; }
     skip=()
@@ -247,7 +131,14 @@ hardening)
         for start in Scrt1.o crti.o crtn.o; do
             grep -q "$note" <<<"$(readelf -n "$(c++ -print-file-name=$start)" 2>/dev/null)" && continue
             echo "The C library's $start lacks the marking '$note': it is asked of main's code instead."
-            first=$(objdump -d --no-show-raw-insn --disassemble=main "$binary" | awk 'f == 1 { print; f = 2 } /<main>:/ { f = 1 }')
+            # The package's program is stripped: main's address is in its
+            # debug symbols, in the dbgsym package built with it.
+            dpkg-deb -x "$(dirname "$deb")/tolvenar-dbgsym_${deb##*/tolvenar_}" "$scratch/dbgsym"
+            id=$(readelf -n "$binary" | sed -n 's/.*Build ID: *//p')
+            main=$(nm "$scratch/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" | awk '$3 == "main" { print $1 }')
+            [ -n "$main" ] || { echo "no main in the program's debug symbols"; exit 1; }
+            first=$(objdump -d --no-show-raw-insn --start-address=0x$main --stop-address=$((0x$main + 8)) "$binary" \
+                    | awk 'f == 1 && NF { print; exit } /^[0-9a-f]+ <.*>:$/ { f = 1 }')
             grep -Eq "$entry" <<<"$first" \
                 || { echo "main is not built for $asked: it begins with '$first'"; status=1; }
             asked=
@@ -258,8 +149,63 @@ hardening)
     if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then
         [ "$asked" = branchprotection ] || skip+=(--nobranchprotection)
     fi
-    echo "hardening-check ${skip[*]}"
+    echo "hardening-check ${skip[*]} usr/bin/tolvenar of $(basename "$deb")"
     hardening-check "${skip[@]}" "$binary" || status=1
+    exit $status
+    ;;
+autopkgtest)
+    built "$work"
+    [ "$(id -u)" -eq 0 ] || skip "the pristine root's chroot needs root"
+    need autopkgtest
+    need unshare util-linux
+    need chroot coreutils
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    case $suite in bookworm|trixie) ;; *) skip "no pristine root is made for '${suite:-this release}'" ;; esac
+    [ -n "$(cached_pristine_root "$suite")" ] || need debootstrap
+    unshare --mount --propagation private true 2>/dev/null \
+        || skip "/ is not a mount point here (a chroot?), so the root's mounts could not be kept from this machine's"
+    root=$(mktemp -d "${TMPDIR:-/var/tmp}/tolvenar-autopkgtest.XXXXXX")
+    inner=
+    # The namespace's first process ends with unshare, and every other one
+    # in it with that; nothing is mounted outside it, so the root is a plain
+    # folder again then.
+    cleanup() {
+        [ -z "$inner" ] || { kill -KILL "$inner" 2>/dev/null || true; wait "$inner" 2>/dev/null || true; }
+        rm -rf --one-file-system "$root"
+    }
+    on_exit cleanup
+    unpack_pristine_root "$suite" "$root"
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    rm -rf "$work/autopkgtest"
+    echo "== autopkgtest $(basename "$deb") -- chroot: a pristine Debian $suite root ($(basename "$pristine_tarball"))"
+    status=0
+    # autopkgtest's chroot backend runs each command of the tests through
+    # chroot into the root, as root, which is what apt there needs; the
+    # root is a mount of its own with /proc and a terminal's /dev/pts (apt's
+    # log of dpkg) in it, in a mount and process namespace that ends with
+    # the run.
+    unshare --mount --pid --fork --kill-child --propagation private -- \
+        bash -c 'mount --bind "$1" "$1" && mount -t proc proc "$1/proc" && mkdir -p "$1/dev/pts" &&
+                 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$1/dev/pts" && shift && exec "$@"' _ "$root" \
+        env LANG=C.UTF-8 autopkgtest --output-dir "$work/autopkgtest" --no-built-binaries \
+        "$deb" "$work/a/tolvenar/" -- chroot "$root" >"$work/autopkgtest.log" 2>&1 &
+    # Waited for in the background, so that a signal's trap runs at once.
+    inner=$!
+    wait "$inner" || status=$?
+    inner=
+    # What each test said, then autopkgtest's verdicts; all it did, the
+    # installs in the root too, where one failed.
+    for said in "$work"/autopkgtest/*-stdout "$work"/autopkgtest/*-stderr; do
+        [ -f "$said" ] || continue
+        echo "-- $(basename "$said"):"
+        grep -v '^PASS   :' "$said" || true
+    done
+    echo "-- autopkgtest's summary:"
+    cat "$work/autopkgtest/summary" 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        tail -100 "$work/autopkgtest.log"
+        echo "autopkgtest exits $status (all it said: $work/autopkgtest.log)"
+    fi
     exit $status
     ;;
 *)

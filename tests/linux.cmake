@@ -35,6 +35,24 @@ function(tolvenar_add_platform_tests)
     target_compile_definitions(tst_commandline PRIVATE TOLVENAR_EXE="$<TARGET_FILE:tolvenar>")
     add_dependencies(tst_commandline tolvenar)
 
+    # The windows' first paint in each language, pixel for pixel, against
+    # reference pictures (tests/first_paint/), offscreen with the faces the
+    # packages give; Debian 12 and 13 draw the same pixels. Each language in
+    # a process started in it.
+    qt_add_executable(tst_firstpaint tst_firstpaint.cpp)
+    target_link_libraries(tst_firstpaint PRIVATE tolvenar_ui Qt6::Test tolvenar_flags)
+    foreach(_row en:en_US de:de_DE ar:ar_EG he:he_IL)
+        string(REPLACE ":" ";" _row ${_row})
+        list(GET _row 0 _tag)
+        list(GET _row 1 _locale)
+        set(_env ${TOLVENAR_TEST_ENV})
+        list(FILTER _env EXCLUDE REGEX "^(LC_ALL|LANGUAGE)=")
+        add_test(NAME tst_firstpaint_${_tag} COMMAND tst_firstpaint)
+        set_tests_properties(tst_firstpaint_${_tag} PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}"
+            ENVIRONMENT "${_env};TOLVENAR_FIRST_PAINT_LANGUAGE=${_tag};TOLVENAR_FIRST_PAINT_REFERENCES=${CMAKE_CURRENT_SOURCE_DIR}/first_paint"
+            ENVIRONMENT_MODIFICATION "LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:;LANG=set:${_locale}.UTF-8")
+    endforeach()
+
     if(TOLVENAR_SANITIZE)
         return()
     endif()
@@ -52,19 +70,27 @@ function(tolvenar_add_platform_tests)
         set_tests_properties(appstream_metainfo PROPERTIES DISABLED TRUE)
     endif()
     set_tests_properties(desktop_entry appstream_metainfo PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}")
-    string(JOIN "," _languages ${TOLVENAR_LANGUAGES})
+    # The Debian package, built from debian/ by dpkg-buildpackage from two
+    # copies of the tree (the same bytes from both) and passed by lintian;
+    # its program's hardening; and its own tests by autopkgtest, against it
+    # as apt installs it in a pristine root of this release. One build tree's
+    # runs take turns (the lock), and each build tree has its own.
+    set(_package_work ${PROJECT_BINARY_DIR}/debian-package)
     add_test(NAME debian_package
-             COMMAND ${_check} package ${PROJECT_BINARY_DIR} ${TOLVENAR_APP_ID} ${TOLVENAR_EXECUTABLE} ${_languages})
-    # The package as a user gets it: installed by apt in a pristine root of
-    # this release (made once and kept), the fit check run there.
-    add_test(NAME debian_package_installed
-             COMMAND ${_check} installed ${PROJECT_BINARY_DIR} $<TARGET_FILE:tst_translations>)
-    set_tests_properties(debian_package debian_package_installed PROPERTIES SKIP_RETURN_CODE 77 LABELS package)
-    # Alone: dpkg unpacking some 500 packages is the suite's heaviest load
-    # on the disk, and the window suites on X and the listening test go by
-    # timing (beside it, About's placement on Debian 13 failed 2 runs in 3
-    # until its check waited for the window manager).
-    set_tests_properties(debian_package_installed PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+             COMMAND ${_check} build ${PROJECT_SOURCE_DIR} ${_package_work} ${PROJECT_VERSION})
+    add_test(NAME debian_package_hardening COMMAND ${_check} hardening ${_package_work})
+    add_test(NAME debian_package_autopkgtest COMMAND ${_check} autopkgtest ${_package_work})
+    set_tests_properties(debian_package PROPERTIES FIXTURES_SETUP debian_package TIMEOUT 900)
+    set_tests_properties(debian_package_hardening debian_package_autopkgtest PROPERTIES
+                         FIXTURES_REQUIRED debian_package)
+    set_tests_properties(debian_package debian_package_hardening debian_package_autopkgtest PROPERTIES
+                         SKIP_RETURN_CODE 77 LABELS package RESOURCE_LOCK debian_package)
+    # Alone: two builds on 8 cores and dpkg unpacking some 250 packages are
+    # the suite's heaviest loads, and the window suites on X and the
+    # listening test go by timing (beside it, About's placement on Debian 13
+    # failed 2 runs in 3 until its check waited for the window manager).
+    set_tests_properties(debian_package debian_package_autopkgtest PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(debian_package_autopkgtest PROPERTIES TIMEOUT 1200)
     # The manual page: every translation in step with the English page, and
     # each language's page as `man` shows it to that language's user.
     find_program(MSGATTRIB msgattrib)
@@ -142,13 +168,5 @@ function(tolvenar_add_platform_tests)
         add_test(NAME soak_memory COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/soak_memory.sh $<TARGET_FILE:soak>)
         set_tests_properties(soak_memory PROPERTIES ENVIRONMENT "${TOLVENAR_TEST_ENV}" SKIP_RETURN_CODE 77
                                                     TIMEOUT 300 LABELS soak)
-    endif()
-    # A release build that could not take the hardening flags fails here.
-    if(TOLVENAR_HARDENED)
-        add_test(NAME hardening COMMAND ${_check} hardening $<TARGET_FILE:tolvenar>)
-        set_tests_properties(hardening PROPERTIES SKIP_RETURN_CODE 77 LABELS "${TOLVENAR_TEST_LABELS}")
-    elseif(DEFINED TOLVENAR_HARDENED)
-        add_test(NAME hardening COMMAND sh -c "echo 'not hardened: dpkg-buildflags was missing at configure time; install dpkg-dev and configure again'; exit 1")
-        set_tests_properties(hardening PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}")
     endif()
 endfunction()

@@ -189,10 +189,12 @@ orca_pid=$!
 pids+=($orca_pid)
 
 # What Orca has said, a string a line: its record has each as
-# "SPEECH OUTPUT: 'string'" and the voice after it (Orca 43: "{...}" or
-# " voice=...", Orca 48: " ACSS...").
+# "SPEECH OUTPUT: 'string'" and the voice after it, in either of Orca's
+# forms: one voice (Orca 43: "{...}" or " voice=...", Orca 48: " ACSS...")
+# or a list of them (Orca 43: "[{...}]", as for a combo box's new entry and
+# flat review).
 spoken() {
-    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\([ {].*\)\?$/\1/p" "$speech" 2>/dev/null
+    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\([ {[].*\)\?$/\1/p" "$speech" 2>/dev/null
 }
 # Waits until the phrases (separated by " | ") have been spoken in order
 # after line $1 of what has been spoken, for at most $2 seconds; then until
@@ -265,8 +267,12 @@ if [ -z "$(spoken)" ]; then
     exit 1
 fi
 
-# The program as a desktop starts it, in the row's language.
-env -u LC_ALL LANGUAGE= LANG="$locale" "$program" >"$scratch/program.out" 2>&1 </dev/null &
+# The program as a desktop starts it, in the row's language, on a desktop
+# with no browser: nothing on its PATH opens a web address, so the About
+# link's box that gives the address is heard.
+mkdir "$scratch/no-browser"
+env -u LC_ALL -u BROWSER -u DEFAULT_BROWSER LANGUAGE= LANG="$locale" PATH="$scratch/no-browser" \
+    "$program" >"$scratch/program.out" 2>&1 </dev/null &
 program_pid=$!
 pids+=($program_pid)
 

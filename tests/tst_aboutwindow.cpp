@@ -5,7 +5,11 @@
 
 #include "windowtesting.h"
 
+#include "runtime/widgets/weblink.h"
+
 #include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +75,8 @@ private slots:
     void opensAnyWay();
     void link_data();
     void link();
+    void unopenedAddressDirection_data();
+    void unopenedAddressDirection();
     void linkFocusFrame_data();
     void linkFocusFrame();
     void linkForScreenReaders();
@@ -459,13 +465,29 @@ void AboutWindowTest::link()
     }
     qputenv("PATH", QFile::encodeName(openers.path()));
     auto endedOn = std::make_shared<QString>();
-    // What the boxes over About said; About itself is the modal window
-    // until one comes up.
+    // What the boxes over About gave: the address that has the focus there,
+    // selected, and what Ctrl+C copies from it. About itself is the modal
+    // window until one comes up.
     auto told = std::make_shared<QStringList>();
+    auto looks = std::make_shared<int>(0);
     QTimer boxes;
-    connect(&boxes, &QTimer::timeout, &boxes, [told] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *told << box->text();
+    connect(&boxes, &QTimer::timeout, &boxes, [told, looks] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        // Looked at once it has the keys, which a window system gives it a
+        // moment after it shows, and the address is selected after that.
+        if (box && box->isActiveWindow()) {
+            auto *address = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            const bool ready = address && address->window() == box && address->isReadOnly()
+                               && address->selectedText() == address->text();
+            if (!ready && ++*looks < 100)
+                return;
+            if (!ready) {
+                *told << QStringLiteral("no selected address has the focus; the box says: ") + box->text();
+            } else {
+                QApplication::clipboard()->clear();
+                QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+                *told << QApplication::clipboard()->text();
+            }
             box->close();
         }
     });
@@ -531,7 +553,45 @@ void AboutWindowTest::link()
     // With nothing to open it, the user is told so, and given the address.
     QCOMPARE(told->size(), handled ? 0 : 1);
     for (const QString &text : *told)
-        QVERIFY2(text.endsWith(QStringLiteral("\n") + address.toString()), qPrintable(text));
+        QCOMPARE(text, address.toString());
+}
+
+void AboutWindowTest::unopenedAddressDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left (Arabic, Hebrew)") << Qt::RightToLeft;
+}
+
+void AboutWindowTest::unopenedAddressDirection()
+{
+    // The address reads left to right in any window, and keeps to the side
+    // the message starts from; what is copied is the address alone.
+    QFETCH(Qt::LayoutDirection, direction);
+    QTemporaryDir noOpeners;
+    const QByteArray path = qgetenv("PATH");
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    const auto restore = qScopeGuard([path, before] {
+        qputenv("PATH", path);
+        QGuiApplication::setLayoutDirection(before);
+    });
+    qputenv("PATH", QFile::encodeName(noOpeners.path()));
+    QGuiApplication::setLayoutDirection(direction);
+    const QUrl url(QStringLiteral("http://www.tolvenar.example/"));
+    auto seen = std::make_shared<QStringList>();
+    onNextModal(m_window.get(), [seen](QWidget *modal) {
+        auto *address = modal->findChild<QLineEdit *>(QStringLiteral("webAddress"));
+        if (address) {
+            *seen << address->text()
+                  << (address->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                     : QStringLiteral("right to left"))
+                  << (address->alignment() & Qt::AlignRight ? QStringLiteral("right") : QStringLiteral("left"));
+        }
+        modal->close();
+    });
+    runtime::openWebAddress(m_window.get(), url);
+    QCOMPARE(*seen, QStringList({url.toString(), QStringLiteral("left to right"),
+                                 direction == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left")}));
 }
 
 void AboutWindowTest::linkFocusFrame_data()

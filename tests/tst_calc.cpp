@@ -67,9 +67,13 @@ void CalcTest::calculate_data()
     QTest::newRow("kilograms and inches") << "en_US" << "70" << "70" << Kilograms << Inches << 22.142812857142854 << "22.143" << normal;
 
     QTest::newRow("just under 16.5") << "en_US" << "16.4999" << "1" << Kilograms << Meters << 16.4999 << "16.500" << severe;
+    QTest::newRow("largest double under 16.5") << "en_US" << "16.499999999999996" << "1" << Kilograms << Meters << 16.499999999999996 << "16.500" << severe;
     QTest::newRow("exactly 16.5") << "en_US" << "16.5" << "1" << Kilograms << Meters << 16.5 << "16.500" << underweight;
+    QTest::newRow("largest double under 18.5") << "en_US" << "18.499999999999996" << "1" << Kilograms << Meters << 18.499999999999996 << "18.500" << underweight;
     QTest::newRow("exactly 18.5") << "en_US" << "18.5" << "1" << Kilograms << Meters << 18.5 << "18.500" << normal;
+    QTest::newRow("largest double under 25") << "en_US" << "24.999999999999996" << "1" << Kilograms << Meters << 24.999999999999996 << "25.000" << normal;
     QTest::newRow("exactly 25") << "en_US" << "25" << "1" << Kilograms << Meters << 25.0 << "25.000" << overweight;
+    QTest::newRow("largest double under 30") << "en_US" << "29.999999999999996" << "1" << Kilograms << Meters << 29.999999999999996 << "30.000" << overweight;
     QTest::newRow("exactly 30") << "en_US" << "30" << "1" << Kilograms << Meters << 30.0 << "30.000" << obesity;
     QTest::newRow("shows 25.000 but is normal") << "en_US" << "24.9996" << "1" << Kilograms << Meters << 24.9996 << "25.000" << normal;
     QTest::newRow("tiny weight rounds to 0.000") << "en_US" << "1e-300" << "1" << Kilograms << Meters << 1e-300 << "0.000" << severe;
@@ -138,10 +142,10 @@ void CalcTest::rejects_data()
     QTest::newRow("both 0 rejected") << "0" << "0" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
     QTest::newRow("negative weight rejected") << "-72" << "1.5" << kg << m << ErrorKind::OutOfRange << "The weight must be greater than 0." << Input::Weight;
     QTest::newRow("negative zero height rejected") << "72" << "-0" << kg << m << ErrorKind::OutOfRange << "The height must be greater than 0." << Input::Height;
-    QTest::newRow("no weight unit") << "72" << "1.5" << WeightChoice() << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
-    QTest::newRow("weight unit past the list") << "72" << "1.5" << WeightChoice(WeightUnit(2)) << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnit;
-    QTest::newRow("no height unit") << "72" << "1.5" << kg << HeightChoice() << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
-    QTest::newRow("height unit past the list") << "72" << "1.5" << Pounds << HeightChoice(HeightUnit(3)) << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnit;
+    QTest::newRow("no weight unit") << "72" << "1.5" << WeightChoice() << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnitList;
+    QTest::newRow("weight unit past the list") << "72" << "1.5" << WeightChoice(WeightUnit(2)) << m << ErrorKind::NoSelection << "Choose a weight unit from the list." << Input::WeightUnitList;
+    QTest::newRow("no height unit") << "72" << "1.5" << kg << HeightChoice() << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnitList;
+    QTest::newRow("height unit past the list") << "72" << "1.5" << Pounds << HeightChoice(HeightUnit(3)) << ErrorKind::NoSelection << "Choose a height unit from the list." << Input::HeightUnitList;
     QTest::newRow("overflow") << "1e308" << "1e-10" << kg << m << ErrorKind::FloatingPoint << "The result is too large to calculate. Check the weight and the height." << Input::Weight;
 }
 

@@ -22,28 +22,45 @@ private slots:
 void CommandLineTest::arguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=VALUE, on top of the tests' own (English)
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("stream");  // where the one answer goes; the other stays empty
     QTest::addColumn<QString>("pattern");
 
     const QString usage = QStringLiteral("^Usage: tolvenar \\[--help \\| --version\\]\\nOpens a window that works out a body mass index from a weight and a height\\.\\n$");
     const QString tryHelp = QStringLiteral(" Try 'tolvenar --help'\\.\\n$");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "stdout" << usage;
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "stdout" << usage;
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "stdout" << "^Tolvenar 1\\.00\\n$";
-    QTest::newRow("unknown option") << QStringList{"--metric"} << 2 << "stderr" << "^tolvenar: Unknown option 'metric'\\." + tryHelp;
-    QTest::newRow("a file name") << QStringList{"weights.txt"} << 2 << "stderr" << "^tolvenar: Unexpected argument 'weights\\.txt'\\." + tryHelp;
+    const QStringList english;
+    QTest::newRow("--help") << QStringList{"--help"} << english << 0 << "stdout" << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << english << 0 << "stdout" << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << english << 0 << "stdout" << "^Tolvenar 1\\.00\\n$";
+    // An option is named as it was typed, dashes and all.
+    QTest::newRow("unknown option") << QStringList{"--metric"} << english << 2 << "stderr" << "^tolvenar: Unknown option '--metric'\\." + tryHelp;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << english << 2 << "stderr" << "^tolvenar: Unknown option '-x'\\." + tryHelp;
+    QTest::newRow("unknown option with a value") << QStringList{"--metric=yes"} << english << 2 << "stderr" << "^tolvenar: Unknown option '--metric'\\." + tryHelp;
+    QTest::newRow("a file name") << QStringList{"weights.txt"} << english << 2 << "stderr" << "^tolvenar: Unexpected argument 'weights\\.txt'\\." + tryHelp;
+    QTest::newRow("an option's name after --") << QStringList{"--", "--metric"} << english << 2 << "stderr" << "^tolvenar: Unexpected argument '--metric'\\." + tryHelp;
     // Windows' habit for help is an argument like any other here.
-    QTest::newRow("Windows' /?") << QStringList{"/?"} << 2 << "stderr" << "^tolvenar: Unexpected argument '/\\?'\\." + tryHelp;
-    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << 2 << "stderr" << "^tolvenar: Unknown option 'platform'\\." + tryHelp;
-    QTest::newRow("Qt's -stylesheet") << QStringList{"-stylesheet", "/etc/passwd"} << 2 << "stderr" << "^tolvenar: Unknown option 'stylesheet'\\." + tryHelp;
-    QTest::newRow("a value for --version") << QStringList{"--version=2"} << 2 << "stderr" << "^tolvenar: Unexpected value after '--version'\\." + tryHelp;
-    QTest::newRow("help with more") << QStringList{"--help", "--bogus"} << 2 << "stderr" << "^tolvenar: Unknown option 'bogus'\\." + tryHelp;
+    QTest::newRow("Windows' /?") << QStringList{"/?"} << english << 2 << "stderr" << "^tolvenar: Unexpected argument '/\\?'\\." + tryHelp;
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << english << 2 << "stderr" << "^tolvenar: Unknown option '-platform'\\." + tryHelp;
+    QTest::newRow("Qt's -stylesheet") << QStringList{"-stylesheet", "/etc/passwd"} << english << 2 << "stderr" << "^tolvenar: Unknown option '-stylesheet'\\." + tryHelp;
+    QTest::newRow("a value for --version") << QStringList{"--version=2"} << english << 2 << "stderr" << "^tolvenar: Unexpected value after '--version'\\." + tryHelp;
+    QTest::newRow("help with more") << QStringList{"--help", "--bogus"} << english << 2 << "stderr" << "^tolvenar: Unknown option '--bogus'\\." + tryHelp;
+    // In Arabic and Hebrew the line opens with a right-to-left mark, so that
+    // a terminal that lays it out takes it from the right (a line that starts
+    // with Latin letters reads left to right), and the argument is isolated,
+    // so that an option's dashes stay in front of it.
+    QTest::newRow("in Arabic")
+        << QStringList{"--bogus"} << QStringList{"LC_ALL=", "LANG=ar_EG.UTF-8"} << 2 << "stderr"
+        << QString::fromUtf8("^\u200Ftolvenar: خيار غير معروف «\u2068--bogus\u2069»\\. جرّب «tolvenar --help»\\.\\n$");
+    QTest::newRow("in Hebrew")
+        << QStringList{"x.txt"} << QStringList{"LC_ALL=", "LANG=he_IL.UTF-8"} << 2 << "stderr"
+        << QString::fromUtf8("^\u200Ftolvenar: ארגומנט לא צפוי \"\u2068x\\.txt\u2069\"\\. לפרטים נוספים: \"tolvenar --help\"\\.\\n$");
 }
 
 void CommandLineTest::arguments()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
     QFETCH(int, status);
     QFETCH(QString, stream);
     QFETCH(QString, pattern);
@@ -53,13 +70,15 @@ void CommandLineTest::arguments()
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOLVENAR_EXE), arguments);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
     const QString &answer = stream == QLatin1String("stdout") ? out : err;
     const QString &other = stream == QLatin1String("stdout") ? err : out;
     QVERIFY2(QRegularExpression(pattern).match(answer).hasMatch(), qPrintable(answer));
@@ -93,6 +112,16 @@ void CommandLineTest::startUp_data()
         << QStringList{"LC_ALL=", "LANG=fr_FR.UTF-8", "DISPLAY=:4711"}
         << QString::fromUtf8("^tolvenar\u00A0: impossible de se connecter à l\u2019écran "
                              "\\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\\.\\n$");
+    // Right to left from its first mark, the variables left to right in
+    // their isolate, with the ASCII comma between them.
+    QTest::newRow("a display that is not there, in Arabic")
+        << QStringList{"LC_ALL=", "LANG=ar_EG.UTF-8", "DISPLAY=:4711"}
+        << QString::fromUtf8("^\u200Ftolvenar: تعذّر الاتصال بشاشة العرض "
+                             "\u2066\\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\u2069\\.\\n$");
+    QTest::newRow("a display that is not there, in Hebrew")
+        << QStringList{"LC_ALL=", "LANG=he_IL.UTF-8", "DISPLAY=:4711"}
+        << QString::fromUtf8("^\u200Ftolvenar: אין אפשרות להתחבר לתצוגה "
+                             "\u2066\\(DISPLAY=:4711, WAYLAND_DISPLAY=\\)\u2069\\.\\n$");
     QTest::newRow("no display set, LC_ALL=C and LANGUAGE=de")
         << QStringList{"LC_ALL=C", "LANGUAGE=de", "LANG=de_DE.UTF-8"}
         << "^tolvenar: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set\\.\\n$";
@@ -125,7 +154,7 @@ void CommandLineTest::startUp()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(QRegularExpression(pattern).match(err).hasMatch(), qPrintable(err));
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }

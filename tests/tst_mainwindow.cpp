@@ -23,6 +23,7 @@ private slots:
 
     void startsReady();
     void namesForScreenReaders();
+    void textsReadWhole();
     void firstVisitHeard_data();
     void firstVisitHeard();
     void resultTold_data();
@@ -124,24 +125,78 @@ void MainWindowTest::namesForScreenReaders()
     QCOMPARE(accessibleName(control<QWidget>("Command1")), QStringLiteral("Calculate"));
 }
 
-// Counts the times a widget shows, and what its accessible name was each
-// time: a screen reader hears a notification as it shows.
-class ShowListener : public QObject
+void MainWindowTest::textsReadWhole()
+{
+    // Screen readers build a box's line from its text's attribute runs: a
+    // run that ends short of the text (as Qt's own, empty at each offset)
+    // makes Orca read "22.857" as "22.85", and "0" as nothing.
+    typeInto("Text1", "70");
+    typeInto("Text2", "1.75");
+    clickCalculate();
+    for (const char *name : {"Text1", "Text2", "Text3", "Combo1", "Combo2"}) {
+        QLineEdit *edit = editOf(control<QWidget>(name));
+        // A box holding a single "0", and each box as a result leaves it.
+        for (const QString &text : {QStringLiteral("0"), edit->text()}) {
+            edit->setText(text);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+            QVERIFY(iface && iface->textInterface());
+            QAccessibleTextInterface *textInterface = iface->textInterface();
+            const int length = int(text.size());
+            QCOMPARE(textInterface->characterCount(), length);
+            QCOMPARE(textInterface->text(0, length), text);
+            for (int offset = 0; offset < length; ++offset) {
+                int start = -1, end = -1;
+                textInterface->attributes(offset, &start, &end);
+                QVERIFY2(start == 0 && end == length,
+                         qPrintable(QStringLiteral("%1 at %2: run %3-%4").arg(text).arg(offset).arg(start).arg(end)));
+            }
+            QCOMPARE(iface->role(), QAccessible::EditableText);
+            QVERIFY(iface->state().editable && !iface->state().readOnly);
+        }
+    }
+}
+
+// What a window hands screen readers, as the widgets show it: the name of
+// its notification each time it shows, which is when screen readers speak
+// it, and the focus and selection moves of its boxes, in order.
+class Listener : public QObject
 {
 public:
-    explicit ShowListener(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    QStringList heard;
+    Listener(QWidget *window, QWidget *notification) : m_notification(notification)
+    {
+        notification->installEventFilter(this);
+        for (auto *widget : window->findChildren<QWidget *>()) {
+            if (qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget))
+                widget->installEventFilter(this);
+            if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+                connect(edit, &QLineEdit::selectionChanged, this, [this, edit] {
+                    moves << QStringLiteral("selection %1: %2").arg(nameOf(edit), edit->selectedText());
+                });
+            }
+        }
+    }
+    QStringList told;
+    QStringList moves;  // "focus NAME", "selection NAME: TEXT", by the design's names
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widget && event->type() == QEvent::Show)
-            heard << accessibleName(m_widget);
+        if (watched == m_notification && event->type() == QEvent::Show)
+            told << accessibleName(m_notification);
+        else if (event->type() == QEvent::FocusIn)
+            moves << QStringLiteral("focus ") + nameOf(watched);
         return false;
     }
 
 private:
-    QWidget *m_widget;
+    // A unit list's line edit by the list's name.
+    static QString nameOf(QObject *object)
+    {
+        while (object && object->objectName().isEmpty())
+            object = object->parent();
+        return object ? object->objectName() : QString();
+    }
+    QWidget *m_notification;
 };
 
 // The window's one notification, which tells screen readers what changed
@@ -207,7 +262,11 @@ void MainWindowTest::resultTold()
     QVERIFY(notification);
     QVERIFY(notification->isHidden());
     QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
-    ShowListener listener(notification);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 and later pass an announcement on, which Qt sends only to a screen reader; "
+          "the listening test hears it");
+#endif
+    Listener listener(m_window.get(), notification);
 
     typeInto("Text2", "1.5");
     auto *calculateButton = control<QPushButton>("Command1");
@@ -221,8 +280,11 @@ void MainWindowTest::resultTold()
         QTest::keyClick(calculateButton, Qt::Key_Space);
         // The focus stays where the user pressed; an error moves it.
         QCOMPARE(m_window->focusWidget() == calculateButton, number);
+        // Heard, never seen: nothing is left showing for a review of the
+        // window to read.
+        QTRY_VERIFY(notification->isHidden());
     }
-    QCOMPARE(listener.heard, told);
+    QCOMPARE(listener.told, told);
     QAccessibleInterface *resultBox = QAccessible::queryAccessibleInterface(control<QWidget>("Text3"));
     QCOMPARE(resultBox->text(QAccessible::Description), description);
     QCOMPARE(resultBox->text(QAccessible::Name), QStringLiteral("Body Mass Index(BMI)"));
@@ -231,17 +293,17 @@ void MainWindowTest::resultTold()
 
 void MainWindowTest::entryTold()
 {
-    // An arrow key's entry is told; the program's own choice of one is not.
-    QWidget *notification = notificationOf(m_window.get());
-    QVERIFY(notification);
-    ShowListener listener(notification);
+    // Orca says the entry that a key puts into a unit list; the program
+    // telling it as well would make it heard twice.
+    Listener listener(m_window.get(), notificationOf(m_window.get()));
     auto *weightUnit = control<QComboBox>("Combo1");
     weightUnit->setFocus();
     QTRY_VERIFY(weightUnit->hasFocus());
     QTest::keyClick(weightUnit, Qt::Key_Down);
+    QCOMPARE(weightUnit->currentText(), QStringLiteral("Pounds"));
     QTest::keyClick(weightUnit, Qt::Key_Up);
-    weightUnit->setCurrentIndex(1);
-    QCOMPARE(listener.heard, QStringList({"Pounds", "Kilograms"}));
+    QCOMPARE(weightUnit->currentText(), QStringLiteral("Kilograms"));
+    QCOMPARE(listener.told, QStringList());
     QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(weightUnit));
 }
 
@@ -536,6 +598,7 @@ void MainWindowTest::hostileInput()
     pasteInto("Text2", height);
     typeInto("Combo1", weightUnit);
     const auto seen = dismissNextModal(m_window.get());
+    Listener listener(m_window.get(), notificationOf(m_window.get()));
     clickCalculate();
 
     if (message.isEmpty()) {
@@ -553,7 +616,13 @@ void MainWindowTest::hostileInput()
         // Back in the input the message is about, ready to be typed over.
         QLineEdit *edit = editOf(control<QWidget>(qPrintable(focus)));
         QTRY_VERIFY(edit->hasFocus());
-        QCOMPARE(edit->selectedText(), edit->text());
+        QTRY_COMPARE(edit->selectedText(), edit->text());
+        // The focus arrives there before the selection: a selection told
+        // first is heard before the window and the field.
+        const qsizetype focused = listener.moves.lastIndexOf(QStringLiteral("focus ") + focus);
+        const qsizetype selected =
+            listener.moves.lastIndexOf(QStringLiteral("selection %1: %2").arg(focus, edit->text()));
+        QVERIFY2(focused >= 0 && selected > focused, qPrintable(listener.moves.join(QStringLiteral(" / ")).left(2000)));
     }
 }
 

@@ -87,6 +87,14 @@ void NumbersTest::toNumber_data()
     QTest::newRow("French grouping") << "fr_FR" << "1\u202F500" << none;
     QTest::newRow("Swiss point") << "de_CH" << "1.5" << 1.5;
     QTest::newRow("Swiss grouping") << "de_CH" << "1\u2019500" << none;
+    // Where the locale's separator is a point and it groups with neither a
+    // point nor a comma, a comma is the other decimal separator people write.
+    QTest::newRow("Swiss comma") << "de_CH" << "1,75" << 1.75;
+    QTest::newRow("Liechtenstein comma") << "de_LI" << "1,75" << 1.75;
+    QTest::newRow("Swiss 1,750 is one and three quarters") << "de_CH" << "1,750" << 1.75;
+    QTest::newRow("Swiss grouping and comma") << "de_CH" << "1\u2019500,5" << none;
+    QTest::newRow("Swiss comma and point") << "de_CH" << "1,5.3" << none;
+    QTest::newRow("Swiss two commas") << "de_CH" << "1,500,5" << none;
     QTest::newRow("Swedish grouping") << "sv_SE" << "1\u00A0500" << none;
     QTest::newRow("Indian grouping") << "hi_IN" << "1,00,000" << none;
     QTest::newRow("Turkish comma") << "tr_TR" << "1,5" << 1.5;
@@ -196,6 +204,12 @@ void NumbersTest::inLocaleDigits_data()
     QTest::newRow("Morocco's Arabic writes ASCII digits") << "ar_MA" << "© 2026" << "© 2026";
     QTest::newRow("Egypt's Arabic-Indic, nothing grouped") << "ar_EG" << "© 2026 مطوّرو Tolvenar" << "© ٢٠٢٦ مطوّرو Tolvenar";
     QTest::newRow("Persian digits, every one") << "fa_IR" << "0123456789" << "۰۱۲۳۴۵۶۷۸۹";
+    // A version: the locale's decimal separator between its digits (a full
+    // stop beside the Arabic-Indic zero reads as two).
+    QTest::newRow("Egypt's version") << "ar_EG" << "الإصدار 1.0" << "الإصدار ١٫٠";
+    QTest::newRow("Saudi Arabia's version") << "ar_SA" << "1.0" << "١٫٠";
+    QTest::newRow("a full stop after a number kept") << "ar_EG" << "2026. 1.x" << "٢٠٢٦. ١.x";
+    QTest::newRow("Morocco's version in ASCII digits") << "ar_MA" << "1.0" << "1.0";
     // Chakma's digits are past the first plane: two UTF-16 units each.
     QTest::newRow("Chakma digits") << "ccp" << "1.0" << "\U00011137.\U00011136";
 }

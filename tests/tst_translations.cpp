@@ -8,9 +8,10 @@
 #include "calc/bmi.h"
 #include "runtime/core/numbers.h"
 #include "runtime/widgets/platform.h"
-#include "runtime/widgets/start.h"
+#include "ui/commandline.h"
 
 #include <QGlyphRun>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -25,7 +26,7 @@ const QStringList shownTexts{
     "Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Combo1 entries", "Combo2 entries",
     "Combo1 name", "Combo2 name", "result", "verdict", "error", "error button", "About title",
     "About version", "About notice", "About button", "About link description", "help", "refusal",
-    "refusal of a value", "direction"};
+    "refusal of a value", "direction", "context menu"};
 
 // Set in a row's own process, which shows:<row> runs in.
 constexpr const char *rowVariable = "TOLVENAR_LANGUAGE_ROW";
@@ -221,8 +222,9 @@ void TranslationsTest::shows_data()
         QString::fromUtf8("Copyright © 2026 Tolvenar developers"), "O K", "Opens http://www.tolvenar.example/ in the browser",
         "Usage: tolvenar [--help | --version]\n"
         "Opens a window that works out a body mass index from a weight and a height.",
-        "tolvenar: Unknown option 'frobnicate'. Try 'tolvenar --help'.",
-        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right"};
+        "tolvenar: Unknown option '--frobnicate'. Try 'tolvenar --help'.",
+        "tolvenar: Unexpected value after '--version'. Try 'tolvenar --help'.", "left to right",
+        "&Undo|&Redo|Cu&t|&Copy|&Paste|Delete|Select All"};
     QTest::newRow("en") << "en_US" << english;
     QTest::newRow("de") << "de_DE" << QStringList{
         "Gewicht", "Größe", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -231,8 +233,9 @@ void TranslationsTest::shows_data()
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Größe den Body-Mass-Index berechnet.",
-        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
+        "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
     // Swiss German writes "ss" for "ß", and keeps its own numbers.
     QTest::newRow("de_CH") << "de_CH" << QStringList{
         "Gewicht", "Grösse", "Body-Mass-Index (BMI)", "Sie haben Normalgewicht.", "Berechnen", "Info",
@@ -241,18 +244,20 @@ void TranslationsTest::shows_data()
         "© 2026 Tolvenar-Entwickler", "OK", "Öffnet http://www.tolvenar.example/ im Browser",
         "Aufruf: tolvenar [--help | --version]\n"
         "Öffnet ein Fenster, das aus Gewicht und Grösse den Body-Mass-Index berechnet.",
-        "tolvenar: Unbekannte Option „frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
-        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right"};
+        "tolvenar: Unbekannte Option „--frobnicate“. „tolvenar --help“ liefert weitere Informationen.",
+        "tolvenar: Unerwarteter Wert nach „--version“. „tolvenar --help“ liefert weitere Informationen.", "left to right",
+        "&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"};
     // A regional variant gets its language, and keeps its numbers.
     QTest::newRow("fr_CA") << "fr_CA" << QStringList{
         "Poids", "Taille", "Votre IMC", "Votre corpulence est normale.", "Calculer", "À propos",
-        "Kilos|Livre", "Mètre|Pied|Pouce", "Unité de poids", "Unité de taille", "30,864",
+        "Kilos|Livres", "Mètres|Pieds|Pouces", "Unité de poids", "Unité de taille", "30,864",
         "Vous êtes en situation d\u2019obésité.", "Le poids doit être un nombre.", "OK", "À propos de Tolvenar",
         "Version 1.0", "© 2026 les développeurs de Tolvenar", "OK", "Ouvre http://www.tolvenar.example/ dans le navigateur",
         "Utilisation\u00A0: tolvenar [--help | --version]\n"
         "Ouvre une fenêtre qui calcule l\u2019indice de masse corporelle à partir du poids et de la taille.",
-        "tolvenar\u00A0: Option inconnue «\u202Ffrobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
-        "tolvenar\u00A0: Valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right"};
+        "tolvenar\u00A0: option inconnue «\u202F--frobnicate\u202F». Essayez «\u202Ftolvenar --help\u202F».",
+        "tolvenar\u00A0: valeur inattendue après «\u202F--version\u202F». Essayez «\u202Ftolvenar --help\u202F».", "left to right",
+        "&Annuler|&Rétablir|Co&uper|Cop&ier|Co&ller|Supprimer|Tout sélectionner"};
     QTest::newRow("es_MX") << "es_MX" << QStringList{
         "Peso", "Altura", "Su IMC", "Tiene un peso normal.", "Calcular", "Acerca de",
         "Kilos|Libras", "Metros|Pies|Pulgadas", "Unidad de peso", "Unidad de altura", "30.864",
@@ -260,29 +265,33 @@ void TranslationsTest::shows_data()
         "© 2026 los desarrolladores de Tolvenar", "Aceptar", "Abre http://www.tolvenar.example/ en el navegador",
         "Uso: tolvenar [--help | --version]\n"
         "Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.",
-        "tolvenar: Opción desconocida «frobnicate». Pruebe «tolvenar --help».",
-        "tolvenar: Valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right"};
+        "tolvenar: opción desconocida «--frobnicate». Pruebe «tolvenar --help».",
+        "tolvenar: valor inesperado después de «--version». Pruebe «tolvenar --help».", "left to right",
+        "&Deshacer|&Rehacer|Cor&tar|&Copiar|&Pegar|Borrar|Seleccionar todo"};
     // Right to left, Arabic in Egypt's Arabic-Indic digits (with the decimal
     // separator the system has for them), Hebrew in ASCII digits.
     QTest::newRow("ar_EG") << "ar_EG" << QStringList{
         "الوزن", "الطول", "مؤشر كتلة الجسم", "وزنك طبيعي.", "احسب", "حول",
         "كيلوغرام|رطل", "متر|قدم|بوصة", "وحدة الوزن", "وحدة الطول",
         QStringLiteral("٣٠") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٨٦٤"),
-        "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar", "الإصدار ١.٠",
+        "لديك سمنة.", "يجب أن يكون الوزن عددًا.", "حسنًا", "حول Tolvenar",
+        QStringLiteral("الإصدار ١") + QString::fromUtf16(TOLVENAR_EGYPT_DECIMAL_POINT) + QStringLiteral("٠"),
         "© ٢٠٢٦ مطوّرو Tolvenar", "حسنًا", "يفتح http://www.tolvenar.example/ في المتصفح",
         "الاستخدام: tolvenar [--help | --version]\n"
         "يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.",
-        "tolvenar: خيار غير معروف «frobnicate». جرّب «tolvenar --help».",
-        "tolvenar: قيمة غير متوقعة بعد «--version». جرّب «tolvenar --help».", "right to left"};
+        "\u200Ftolvenar: خيار غير معروف «\u2068--frobnicate\u2069». جرّب «tolvenar --help».",
+        "\u200Ftolvenar: قيمة غير متوقعة بعد «\u2068--version\u2069». جرّب «tolvenar --help».", "right to left",
+        "&تراجع|إ&عادة|&قص|&نسخ|ل&صق|حذف|تحديد الكل"};
     QTest::newRow("he_IL") << "he_IL" << QStringList{
         "משקל", "גובה", "מדד מסת גוף (BMI)", "המשקל שלך תקין.", "חישוב", "אודות",
-        "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנה.",
+        "קילוגרם|ליברה", "מטר|רגל|אינץ׳", "יחידת משקל", "יחידת גובה", "30.864", "יש לך השמנת יתר.",
         "המשקל חייב להיות מספר.", "אישור", "אודות Tolvenar", "גרסה 1.0",
         "© 2026 מפתחי Tolvenar", "אישור", "פותח את http://www.tolvenar.example/ בדפדפן",
         "שימוש: tolvenar [--help | --version]\n"
         "פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.",
-        "tolvenar: אפשרות לא מוכרת \"frobnicate\". לפרטים נוספים: \"tolvenar --help\".",
-        "tolvenar: ערך לא צפוי אחרי \"--version\". לפרטים נוספים: \"tolvenar --help\".", "right to left"};
+        "\u200Ftolvenar: אפשרות לא מוכרת \"\u2068--frobnicate\u2069\". לפרטים נוספים: \"tolvenar --help\".",
+        "\u200Ftolvenar: ערך לא צפוי אחרי \"\u2068--version\u2069\". לפרטים נוספים: \"tolvenar --help\".", "right to left",
+        "&ביטול|&ביצוע מחדש|&גזירה|הע&תקה|ה&דבקה|מחיקה|בחירת הכול"};
     // No translation: the design's texts, with the locale's numbers.
     QStringList portuguese = english;
     portuguese[shownTexts.indexOf("result")] = "30,864";
@@ -361,13 +370,23 @@ QMap<QString, QString> TranslationsTest::seen()
     });
 
     const auto answer = [](const char *argument) {
-        const auto given = runtime::readCommandLine({QStringLiteral("tolvenar"), QLatin1String(argument)});
+        const auto given = ui::readCommandLine({QStringLiteral("tolvenar"), QLatin1String(argument)});
         return given ? given->text : QString();
     };
     texts["help"] = answer("--help");
     texts["refusal"] = answer("--frobnicate");
     texts["refusal of a value"] = answer("--version=1");
     texts["direction"] = window()->isRightToLeft() ? QStringLiteral("right to left") : QStringLiteral("left to right");
+    // A text box's context menu, without the shortcuts Qt adds to its
+    // entries, and without the submenu of Unicode control characters that
+    // Windows adds in a right-to-left language.
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>("Text1")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && !action->menu())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    texts["context menu"] = entries.join(u'|');
     return texts;
 }
 
@@ -467,15 +486,15 @@ void TranslationsTest::typedUnits_data()
     QTest::newRow("de KILO") << "de" << true << " KILO " << int(calc::WeightUnit::Kilograms);
     // Shown shortened to fit, read in full too.
     QTest::newRow("de Kilogramm in full") << "de" << true << "Kilogramm" << int(calc::WeightUnit::Kilograms);
-    QTest::newRow("fr kilogramme in full") << "fr" << true << "kilogramme" << int(calc::WeightUnit::Kilograms);
+    QTest::newRow("fr kilogrammes in full") << "fr" << true << "kilogrammes" << int(calc::WeightUnit::Kilograms);
     QTest::newRow("es Kilogramos in full") << "es" << true << "Kilogramos" << int(calc::WeightUnit::Kilograms);
     QTest::newRow("de English Pounds") << "de" << true << "Pounds" << int(calc::WeightUnit::Pounds);
     QTest::newRow("de fuß") << "de" << false << QString::fromUtf8("fuß") << int(calc::HeightUnit::Feet);
     QTest::newRow("de English inches") << "de" << false << "inches" << int(calc::HeightUnit::Inches);
     QTest::newRow("de French livres") << "de" << true << "livres" << -1;
-    QTest::newRow("fr livre") << "fr" << true << "Livre" << int(calc::WeightUnit::Pounds);
-    QTest::newRow("fr POUCE") << "fr" << false << "POUCE" << int(calc::HeightUnit::Inches);
-    QTest::newRow("fr mètre") << "fr" << false << QString::fromUtf8("mètre") << int(calc::HeightUnit::Meters);
+    QTest::newRow("fr livres") << "fr" << true << "livres" << int(calc::WeightUnit::Pounds);
+    QTest::newRow("fr POUCES") << "fr" << false << "POUCES" << int(calc::HeightUnit::Inches);
+    QTest::newRow("fr mètres") << "fr" << false << QString::fromUtf8("mètres") << int(calc::HeightUnit::Meters);
     QTest::newRow("fr English Feet") << "fr" << false << "Feet" << int(calc::HeightUnit::Feet);
     // Swiss and German spellings alike, whichever is shown.
     QTest::newRow("de_CH Fuss") << "de_CH" << false << "Fuss" << int(calc::HeightUnit::Feet);
@@ -497,8 +516,8 @@ void TranslationsTest::typedUnits()
     QFETCH(int, code);
     ui::installTranslations({language});
     const std::optional<calc::WeightUnit> weightUnit =
-        isWeight ? calc::weightUnit(typed) : calc::WeightUnit::Kilograms;
-    const std::optional<calc::HeightUnit> heightUnit = isWeight ? calc::HeightUnit::Meters : calc::heightUnit(typed);
+        isWeight ? calc::weightUnitNamed(typed) : calc::WeightUnit::Kilograms;
+    const std::optional<calc::HeightUnit> heightUnit = isWeight ? calc::HeightUnit::Meters : calc::heightUnitNamed(typed);
     const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
     QCOMPARE(isWeight ? index(weightUnit) : index(heightUnit), code);
 

@@ -93,4 +93,27 @@ function(tolvenar_add_platform_tests)
                      -DFIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/qt-licence -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qt-licence
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/qt_licence_note.cmake)
     set_tests_properties(qt_licence_note PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}")
+
+    # What the program hands a screen reader through UI Automation, under
+    # Wine with a UI Automation core of the test's own that says a client
+    # listens and writes down what it is told (tests/windows_listening.sh).
+    # The core and the client that asks for the window's element are linked
+    # whole, so that they run with no DLL path.
+    add_library(uiautomationcore_standin SHARED uiautomationcore_standin.cpp)
+    set_target_properties(uiautomationcore_standin PROPERTIES OUTPUT_NAME uiautomationcore PREFIX "")
+    target_link_libraries(uiautomationcore_standin PRIVATE tolvenar_flags oleaut32)
+    # Exported by their plain names, as the core's are.
+    target_link_options(uiautomationcore_standin PRIVATE -static -Wl,--kill-at)
+    add_executable(uia_client uia_client.cpp)
+    target_link_libraries(uia_client PRIVATE tolvenar_flags)
+    target_link_options(uia_client PRIVATE -static)
+    add_test(NAME windows_listening
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_listening.sh ${PROJECT_BINARY_DIR} $<TARGET_FILE:tolvenar>
+                     $<TARGET_FILE:uiautomationcore_standin> $<TARGET_FILE:uia_client>
+                     ${CMAKE_CURRENT_SOURCE_DIR}/windows_listening.tsv ${PROJECT_SOURCE_DIR}
+                     ${TOLVENAR_QT_PLUGIN_DIR}/platforms/qwindows.dll)
+    # It picks the windows platform itself, so it runs once, in the first pass.
+    set_tests_properties(windows_listening PROPERTIES SKIP_RETURN_CODE 77 LABELS "${TOLVENAR_TEST_LABELS};listening;own_platform")
+    # Its keys go to the display's focused window: no other test runs meanwhile.
+    tolvenar_platform_language_test(windows_listening en_US de_DE)
 endfunction()

@@ -266,7 +266,7 @@ installer|made)
     languages='de_DE.UTF-8|German|Installation von Tolvenar|Deinstallation von Tolvenar|Willkommen zur Installation von Tolvenar|Tolvenar wird von Ihrem Computer entfernt.
 fr_CA.UTF-8|French|Installation de Tolvenar|Désinstallation de Tolvenar|Bienvenue dans le programme d'\''installation de Tolvenar|Supprimer Tolvenar de votre ordinateur.
 es_ES.UTF-8|Spanish|Instalación de Tolvenar|Desinstalación de Tolvenar|Bienvenido al Asistente de Instalación de Tolvenar|Elimina Tolvenar de su sistema.
-ar_EG.UTF-8|Arabic|تنصيب Tolvenar|إزالة Tolvenar|مرحبًا بك في معالج إعداد Tolvenar|إزالة Tolvenar من الجهاز.
+ar_EG.UTF-8|Arabic|تثبيت Tolvenar|إزالة Tolvenar|مرحبًا بك في معالج إعداد Tolvenar|إزالة Tolvenar من الجهاز.
 he_IL.UTF-8|Hebrew|התקנת Tolvenar|הסרת Tolvenar|ברוכים הבאים לאשף ההתקנה של Tolvenar|הסרת Tolvenar מהמחשב.
 it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|Remove Tolvenar from your computer.'
     # The comments expected are the ones the installer was built with: the

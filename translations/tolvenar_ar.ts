@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قص</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>إدراج حرف تحكم يونيكود</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are normal.</source>
@@ -83,47 +121,14 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>اعرض هذه المساعدة ثم اخرج.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>اعرض الإصدار ثم اخرج.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 جرّب «%1 --help».</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>خيار غير معروف «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>قيمة غير متوقعة بعد «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>وسيط غير متوقع «%1».</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>الاستخدام: %1 [--help | --version]
-يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.</translation>
-    </message>
-</context>
-<context>
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>%1: تعذّر الاتصال بشاشة عرض: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY.</translation>
+        <translation>‏%1: تعذّر الاتصال بشاشة عرض: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>%1: تعذّر الاتصال بشاشة العرض (DISPLAY=%2، WAYLAND_DISPLAY=%3).</translation>
+        <translation>‏%1: تعذّر الاتصال بشاشة العرض ⁦(DISPLAY=%2, WAYLAND_DISPLAY=%3)⁩.</translation>
     </message>
 </context>
 <context>
@@ -157,7 +162,40 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     </message>
     <message>
         <source>Version %1.%2</source>
-        <translation>الإصدار %L1.%L2</translation>
+        <translation>الإصدار %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>اعرض هذه المساعدة ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>اعرض الإصدار ثم اخرج.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>‏%1: %2 جرّب «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف «⁨%1⁩».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>قيمة غير متوقعة بعد «⁨%1⁩».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع «⁨%1⁩».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>الاستخدام: %1 [--help | --version]
+يفتح نافذة تحسب مؤشر كتلة الجسم من الوزن والطول.</translation>
     </message>
 </context>
 <context>

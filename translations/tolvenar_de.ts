@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Unicode-Kontrollzeichen einfügen</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
@@ -83,7 +121,52 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
+    <name>runtime::StartUp</name>
+    <message>
+        <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1: Keine Verbindung zu einer Anzeige möglich: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
+        <translation>%1: Keine Verbindung zur Anzeige möglich (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::WebLink</name>
+    <message>
+        <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
+
+%1</source>
+        <translation>Auf diesem Rechner ist kein Programm zum Öffnen von Webadressen eingerichtet. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder fügen Sie sie dort ein:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutWindow</name>
+    <message>
+        <source>Copyright © 2026 Tolvenar developers</source>
+        <translation>© 2026 Tolvenar-Entwickler</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the browser</source>
+        <translation>Öffnet %1 im Browser</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
@@ -113,51 +196,6 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Unerwarteter Wert nach „%1“.</translation>
-    </message>
-</context>
-<context>
-    <name>runtime::StartUp</name>
-    <message>
-        <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>%1: Keine Verbindung zu einer Anzeige möglich: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
-    </message>
-    <message>
-        <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>%1: Keine Verbindung zur Anzeige möglich (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
-    </message>
-</context>
-<context>
-    <name>runtime::WebLink</name>
-    <message>
-        <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
-
-%1</source>
-        <translation>Kein Programm hier öffnet Webadressen. Um die Seite zu besuchen, geben Sie diese Adresse in einen Webbrowser ein oder kopieren Sie sie dorthin:
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::AboutWindow</name>
-    <message>
-        <source>Copyright © 2026 Tolvenar developers</source>
-        <translation>© 2026 Tolvenar-Entwickler</translation>
-    </message>
-    <message>
-        <source>About %1</source>
-        <translation>Über %1</translation>
-    </message>
-    <message>
-        <source>Opens %1 in the browser</source>
-        <translation>Öffnet %1 im Browser</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Insertar carácter de control Unicode</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
@@ -83,39 +121,6 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Mostrar esta ayuda y salir.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Mostrar la versión y salir.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 Pruebe «%1 --help».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>Uso: %1 [--help | --version]
-Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado después de «%1».</translation>
-    </message>
-</context>
-<context>
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
@@ -158,6 +163,39 @@ Abre una ventana que calcula el índice de masa corporal a partir del peso y la 
     <message>
         <source>Version %1.%2</source>
         <translation>Versión %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>Uso: %1 [--help | --version]
+Abre una ventana que calcula el índice de masa corporal a partir del peso y la altura.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>Insérer un caractère de contrôle Unicode</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are severly underweight.</source>
-        <translation>Votre poids est très insuffisant.</translation>
+        <translation>Vous êtes en situation de dénutrition.</translation>
     </message>
     <message>
         <source>You are underweight.</source>
@@ -29,19 +67,19 @@
     </message>
     <message>
         <source>Pounds</source>
-        <translation>Livre</translation>
+        <translation>Livres</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation>Mètre</translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation>Pied</translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation>Pouce</translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>The weight must be a number.</source>
@@ -74,45 +112,12 @@
     <message>
         <source>Kilograms</source>
         <comment>the unit&apos;s name in full, read when typed</comment>
-        <translation>Kilogramme</translation>
+        <translation>Kilogrammes</translation>
     </message>
     <message>
         <source>Pounds</source>
         <comment>the unit&apos;s name in full, read when typed</comment>
-        <translation>Livre</translation>
-    </message>
-</context>
-<context>
-    <name>runtime::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1&#xa0;: %2 Essayez «&#x202f;%1 --help&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>Utilisation&#xa0;: %1 [--help | --version]
-Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids et de la taille.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après «&#x202f;%1&#x202f;».</translation>
+        <translation>Livres</translation>
     </message>
 </context>
 <context>
@@ -132,7 +137,7 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>Aucun programme ici n’ouvre les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web&#xa0;:
+        <translation>Aucun programme de cet ordinateur ne peut ouvrir les adresses web. Pour consulter la page, tapez ou copiez cette adresse dans un navigateur web&#xa0;:
 
 %1</translation>
     </message>
@@ -158,6 +163,39 @@ Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids
     <message>
         <source>Version %1.%2</source>
         <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1&#xa0;: %2 Essayez «&#x202f;%1 --help&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>Utilisation&#xa0;: %1 [--help | --version]
+Ouvre une fenêtre qui calcule l’indice de masse corporelle à partir du poids et de la taille.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>option inconnue «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>valeur inattendue après «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;ביצוע מחדש</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזירה</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תקה</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבקה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחירת הכול</translation>
+    </message>
+</context>
+<context>
+    <name>QUnicodeControlCharacterMenu</name>
+    <message>
+        <source>Insert Unicode control character</source>
+        <translation>הוספת תו בקרה של Unicode</translation>
+    </message>
+</context>
+<context>
     <name>calc</name>
     <message>
         <source>You are normal.</source>
@@ -21,7 +59,7 @@
     </message>
     <message>
         <source>You are obesity.</source>
-        <translation>יש לך השמנה.</translation>
+        <translation>יש לך השמנת יתר.</translation>
     </message>
     <message>
         <source>Kilograms</source>
@@ -83,47 +121,14 @@
     </message>
 </context>
 <context>
-    <name>runtime::CommandLine</name>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>הצגת עזרה זו ויציאה.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>הצגת הגרסה ויציאה.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>אפשרות לא מוכרת &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>ערך לא צפוי אחרי &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ארגומנט לא צפוי &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [--help | --version]
-Opens a window that works out a body mass index from a weight and a height.</source>
-        <translation>שימוש: %1 [--help | --version]
-פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.</translation>
-    </message>
-</context>
-<context>
     <name>runtime::StartUp</name>
     <message>
         <source>%1: cannot connect to a display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation>%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
+        <translation>‏%1: אין אפשרות להתחבר לתצוגה: לא הוגדרו DISPLAY ולא WAYLAND_DISPLAY.</translation>
     </message>
     <message>
         <source>%1: cannot connect to the display (DISPLAY=%2, WAYLAND_DISPLAY=%3).</source>
-        <translation>%1: אין אפשרות להתחבר לתצוגה (DISPLAY=%2, WAYLAND_DISPLAY=%3).</translation>
+        <translation>‏%1: אין אפשרות להתחבר לתצוגה ⁦(DISPLAY=%2, WAYLAND_DISPLAY=%3)⁩.</translation>
     </message>
 </context>
 <context>
@@ -132,7 +137,7 @@ Opens a window that works out a body mass index from a weight and a height.</sou
         <source>No program here opens web addresses. To visit the page, type or copy this address into a web browser:
 
 %1</source>
-        <translation>אין כאן תוכנה שפותחת כתובות אינטרנט. כדי לבקר בדף, יש להקליד או להעתיק את הכתובת הזו לדפדפן:
+        <translation>לא נמצאה במחשב תוכנה שפותחת כתובות אינטרנט. כדי לבקר בדף, יש להקליד או להעתיק את הכתובת הזו לדפדפן:
 
 %1</translation>
     </message>
@@ -158,6 +163,39 @@ Opens a window that works out a body mass index from a weight and a height.</sou
     <message>
         <source>Version %1.%2</source>
         <translation>גרסה %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>הצגת עזרה זו ויציאה.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>הצגת הגרסה ויציאה.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>‏%1: %2 לפרטים נוספים: &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>אפשרות לא מוכרת &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>ערך לא צפוי אחרי &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>ארגומנט לא צפוי &quot;⁨%1⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version]
+Opens a window that works out a body mass index from a weight and a height.</source>
+        <translation>שימוש: %1 [--help | --version]
+פותח חלון שמחשב מדד מסת גוף לפי משקל וגובה.</translation>
     </message>
 </context>
 <context>

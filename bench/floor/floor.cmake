@@ -8,3 +8,22 @@ target_include_directories(tolvenar_floor_window PUBLIC ${PROJECT_SOURCE_DIR}/be
 target_link_libraries(tolvenar_floor_window PUBLIC Qt6::Widgets PRIVATE tolvenar_flags)
 qt_add_executable(floor WIN32 ${_floor}/main.cpp)
 target_link_libraries(floor PRIVATE tolvenar_floor_window tolvenar_flags)
+
+# The fair floor (fairfloorwindow.h): the benchmarks' build only, with the
+# program's compiled translations built in as the program has them.
+if(TOLVENAR_BENCH)
+    add_library(tolvenar_fair_floor_window STATIC ${_floor}/fairfloorwindow.h ${_floor}/fairfloorwindow.cpp)
+    target_include_directories(tolvenar_fair_floor_window PUBLIC ${PROJECT_SOURCE_DIR}/bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(tolvenar_fair_floor_window PUBLIC Qt6::Widgets PRIVATE tolvenar_flags)
+    set(_qm)
+    foreach(_language ${TOLVENAR_LANGUAGES})
+        list(APPEND _qm ${PROJECT_BINARY_DIR}/src/ui/tolvenar_${_language}.qm)
+    endforeach()
+    set_source_files_properties(${_qm} PROPERTIES GENERATED TRUE)
+    qt_add_resources(tolvenar_fair_floor_window fair_floor_translations PREFIX /i18n
+                     BASE ${PROJECT_BINARY_DIR}/src/ui FILES ${_qm})
+    add_dependencies(tolvenar_fair_floor_window tolvenar_ui_lrelease)
+    qt_add_executable(fair_floor WIN32 ${_floor}/main.cpp)
+    target_compile_definitions(fair_floor PRIVATE FAIR_FLOOR)
+    target_link_libraries(fair_floor PRIVATE tolvenar_fair_floor_window tolvenar_flags)
+endif()

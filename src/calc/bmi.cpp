@@ -55,13 +55,13 @@ constexpr std::array<Verdict, 4> verdicts{{
 }};
 constexpr const char *aboveAll = QT_TRANSLATE_NOOP("calc", "You are obesity.");
 
-// The lists' entries, in the order of their codes.
+// The units' names, in the order of their codes.
 constexpr std::array<const char *, 2> weightUnits{
     QT_TRANSLATE_NOOP("calc", "Kilograms"),
     QT_TRANSLATE_NOOP("calc", "Pounds"),
 };
-// Where a list shows a unit shortened to fit ("Kilo"), its name in full is
-// read too when typed, as it always was.
+// Where a language shortens a unit's name to fit its list ("Kilo"), its
+// name in full is read too when typed, as it always was.
 struct NameInFull {
     const char *source;
     const char *comment;
@@ -75,15 +75,6 @@ constexpr std::array<const char *, 3> heightUnits{
     QT_TRANSLATE_NOOP("calc", "Feet"),
     QT_TRANSLATE_NOOP("calc", "Inches"),
 };
-
-template <std::size_t N>
-QStringList shownNames(const std::array<const char *, N> &names)
-{
-    QStringList shownList;
-    for (const char *name : names)
-        shownList << shown(name);
-    return shownList;
-}
 
 // A name as it is compared: Swiss German writes "ss" where German writes
 // "ß", and both users may type either ("Fuss", "Fuß").
@@ -123,22 +114,22 @@ InputError error(runtime::ErrorKind kind, Input input, const char *message)
 
 } // namespace
 
-QStringList weightUnitNames()
+QString unitName(WeightUnit unit)
 {
-    return shownNames(weightUnits);
+    return shown(weightUnits[std::size_t(unit)]);
 }
 
-QStringList heightUnitNames()
+QString unitName(HeightUnit unit)
 {
-    return shownNames(heightUnits);
+    return shown(heightUnits[std::size_t(unit)]);
 }
 
-std::optional<WeightUnit> weightUnit(const QString &text)
+std::optional<WeightUnit> weightUnitNamed(const QString &text)
 {
     return typedUnit<WeightUnit>(text, weightUnits, &weightUnitsInFull);
 }
 
-std::optional<HeightUnit> heightUnit(const QString &text)
+std::optional<HeightUnit> heightUnitNamed(const QString &text)
 {
     return typedUnit<HeightUnit>(text, heightUnits);
 }
@@ -190,14 +181,14 @@ runtime::Expected<BmiResult, InputError> calculate(const QString &weightText, co
     const auto &factors = unitFactors();
     const auto weightRow = [&](const UnitFactor &row) { return weightUnit && row.weightUnit == *weightUnit; };
     if (std::ranges::none_of(factors, weightRow)) {
-        return error(ErrorKind::NoSelection, Input::WeightUnit,
+        return error(ErrorKind::NoSelection, Input::WeightUnitList,
                      QT_TRANSLATE_NOOP("calc", "Choose a weight unit from the list."));
     }
     const auto pair = std::ranges::find_if(factors, [&](const UnitFactor &row) {
         return weightRow(row) && heightUnit && row.heightUnit == *heightUnit;
     });
     if (pair == factors.end()) {
-        return error(ErrorKind::NoSelection, Input::HeightUnit,
+        return error(ErrorKind::NoSelection, Input::HeightUnitList,
                      QT_TRANSLATE_NOOP("calc", "Choose a height unit from the list."));
     }
 

@@ -4,33 +4,31 @@
 
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 namespace calc {
 
-// The units, in the order of the entries in the main window's unit lists.
-enum class WeightUnit { Kilograms, Pounds };
-enum class HeightUnit { Meters, Feet, Inches };
+// The unit codes that the calculation reads, each pair with its factor.
+enum class WeightUnit { Kilograms = 0, Pounds = 1 };
+enum class HeightUnit { Meters = 0, Feet = 1, Inches = 2 };
 
-// The entries of the two lists, in the order of their codes, in the
-// program's language.
-QStringList weightUnitNames();
-QStringList heightUnitNames();
+// A unit's name, in the program's language.
+QString unitName(WeightUnit unit);
+QString unitName(HeightUnit unit);
 
-// The unit that a list's text names, in the program's language or in
-// English, ignoring case, spaces around it and invisible format marks, so a
-// typed "pounds" is Pounds whatever the language; nothing for a text that
-// names none.
-std::optional<WeightUnit> weightUnit(const QString &text);
-std::optional<HeightUnit> heightUnit(const QString &text);
+// The unit that a text names, in the program's language or in English,
+// ignoring case, spaces around it and invisible format marks, so a typed
+// "pounds" is Pounds whatever the language; nothing for a text that names
+// none.
+std::optional<WeightUnit> weightUnitNamed(const QString &text);
+std::optional<HeightUnit> heightUnitNamed(const QString &text);
 
 // The inputs of a calculation, so that an error can name the one the user
 // has to change.
-enum class Input { Weight, Height, WeightUnit, HeightUnit };
+enum class Input { Weight, Height, WeightUnitList, HeightUnitList };
 
-struct InputError : runtime::RuntimeError {
+struct InputError : runtime::Error {
     Input input;
 };
 

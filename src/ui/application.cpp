@@ -41,6 +41,19 @@ public:
     }
 };
 
+// Qt's own words for the text boxes' context menu, which the program says
+// in its own translations, searched before Qt's: Qt's Hebrew and Arabic
+// speak to the user as a man ("גזור", "انسخ"), where software in those
+// languages names the action ("גזירה", "نسخ").
+[[maybe_unused]] constexpr const char *contextMenuTexts[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),  QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),   QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    // Windows adds it in a right-to-left language.
+    QT_TRANSLATE_NOOP("QUnicodeControlCharacterMenu", "Insert Unicode control character"),
+};
+
 bool writesSwissGerman(const QLocale &language)
 {
     return language.language() == QLocale::German
@@ -54,15 +67,16 @@ QTranslator *translatorFor(const QLocale &language)
     return new QTranslator(QCoreApplication::instance());
 }
 
-// Windows open right to left in a right-to-left language, and translated
-// captions take the letters that the design's faces lack from the faces
-// the system has for them.
+// Windows open right to left in a right-to-left language.
 void writeIn(const QLocale &language)
 {
-    runtime::setTextsTranslated(language.language() != QLocale::English);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(language.textDirection());
 }
+
+// Ours and Qt's, owned by the application object; deleting one uninstalls
+// it, and both are gone with the application.
+std::array<QPointer<QTranslator>, 2> installed;
 
 } // namespace
 
@@ -76,8 +90,6 @@ void prepareApplication()
 
 void installTranslations(const QStringList &uiLanguages)
 {
-    // Owned by the application object; deleting one uninstalls it.
-    static std::array<QPointer<QTranslator>, 2> installed;
     for (auto &translator : installed)
         delete translator.data();
 
@@ -102,6 +114,11 @@ void installTranslations(const QStringList &uiLanguages)
         return;
     }
     writeIn(QLocale(QLocale::English));
+}
+
+runtime::Texts shownTexts()
+{
+    return installed[0] ? runtime::Texts::Translated : runtime::Texts::Design;
 }
 
 } // namespace ui

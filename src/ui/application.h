@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/widgets/fonts.h"
+
 #include <QStringList>
 
 namespace ui {
@@ -14,5 +16,9 @@ void prepareApplication();
 // language installed before. English, the language of the source texts,
 // where an English entry comes first or none matches.
 void installTranslations(const QStringList &uiLanguages);
+
+// Which texts the windows show in the language installed now: translated
+// ones, or the design's own (English).
+runtime::Texts shownTexts();
 
 } // namespace ui

@@ -140,9 +140,13 @@ Reading readPlain(const std::string &text, const QLocale &locale)
     if (i != t.size())
         return {};
 
-    // A dot is a decimal point everywhere; a comma only where the locale
-    // says so; group separators nowhere.
-    if (separator == ',' && locale.decimalPoint() != QLatin1String(","))
+    // A dot is a decimal point everywhere; a comma where the locale says so,
+    // or where its point is a dot and it groups with neither (Switzerland);
+    // group separators nowhere.
+    const bool commaIsDecimal = locale.decimalPoint() == QLatin1String(",")
+        || (locale.decimalPoint() == QLatin1String(".") && locale.groupSeparator() != QLatin1String(",")
+            && locale.groupSeparator() != QLatin1String("."));
+    if (separator == ',' && !commaIsDecimal)
         return {true, std::nullopt};
     std::string dotted = t;
     if (separator == ',')
@@ -238,9 +242,9 @@ std::optional<Expectation> expect(const Reading &weight, const Reading &height,
     if (!(*height.value > 0))
         return Expectation{Input::Height};
     if (*weightUnit < 0)
-        return Expectation{Input::WeightUnit};
+        return Expectation{Input::WeightUnitList};
     if (*heightUnit < 0)
-        return Expectation{Input::HeightUnit};
+        return Expectation{Input::HeightUnitList};
     const long double index = static_cast<long double>(*weight.value) / *height.value / *height.value
                               * factors[size_t(*weightUnit)][size_t(*heightUnit)];
     const auto bmi = static_cast<double>(index);
@@ -270,8 +274,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         texts[i] = QString::fromUtf8(raw[i].data(), qsizetype(raw[i].size()));
 
     // The window matches the lists' texts with the same function.
-    const auto weightUnit = calc::weightUnit(texts[2]);
-    const auto heightUnit = calc::heightUnit(texts[3]);
+    const auto weightUnit = calc::weightUnitNamed(texts[2]);
+    const auto heightUnit = calc::heightUnitNamed(texts[3]);
     const auto index = [](auto unit) { return unit ? int(*unit) : -1; };
     const auto oracleWeightUnit = oracleUnit(raw[2], weightNames);
     const auto oracleHeightUnit = oracleUnit(raw[3], heightNames);

@@ -16,25 +16,25 @@ enum class ErrorKind {
     FloatingPoint,  // an overflow or invalid operation in the arithmetic
 };
 
-struct RuntimeError {
+struct Error {
     ErrorKind kind;
     QString message;
 };
 
 // Either a value or the error that stopped it from being made.
-template <typename T, typename Error = RuntimeError>
+template <typename T, typename E = Error>
 class Expected {
 public:
     Expected(T value) : m_value(std::move(value)) {}
-    Expected(Error error) : m_value(std::move(error)) {}
+    Expected(E error) : m_value(std::move(error)) {}
 
     explicit operator bool() const { return m_value.index() == 0; }
     const T &operator*() const { return std::get<0>(m_value); }
     const T *operator->() const { return &std::get<0>(m_value); }
-    const Error &error() const { return std::get<1>(m_value); }
+    const E &error() const { return std::get<1>(m_value); }
 
 private:
-    std::variant<T, Error> m_value;
+    std::variant<T, E> m_value;
 };
 
 } // namespace runtime

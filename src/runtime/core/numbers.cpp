@@ -89,6 +89,17 @@ QString asciiDigits(const QString &text, const QLocale &locale)
     return changed ? ascii : QString();
 }
 
+// Whether a comma is the decimal separator that people write where the
+// locale's is a point: where it groups digits with neither a comma nor a
+// point (the Swiss, who write "1,75" outside money amounts and group with
+// "’"), a comma can mean nothing else.
+bool commaIsDecimal(const QLocale &locale)
+{
+    const QString group = locale.groupSeparator();
+    return locale.decimalPoint() == QLatin1String(".") && group != QLatin1String(",")
+           && group != QLatin1String(".");
+}
+
 } // namespace
 
 QString typedText(const QString &text)
@@ -123,6 +134,8 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale)
     double value = withoutGroupingKept(locale).toDouble(plain, &ok);
     if (!ok)
         value = dotDecimal.toDouble(plain, &ok);
+    if (!ok && commaIsDecimal(locale) && !plain.contains(u'.'))
+        value = dotDecimal.toDouble(QString(plain).replace(u',', u'.'), &ok);
     if (!ok) {
         const QString ascii = asciiDigits(plain, locale);
         if (!ascii.isEmpty())
@@ -143,10 +156,15 @@ QString inLocaleDigits(const QString &text, const QLocale &locale)
     const char32_t zero = ownZeroDigit(locale);
     if (zero == 0)
         return text;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const QString point = locale.decimalPoint();
     QString written;
     written.reserve(text.size());
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'.' && i > 0 && i + 1 < text.size() && isDigit(text.at(i - 1)) && isDigit(text.at(i + 1))) {
+            written.append(point);
+        } else if (isDigit(c)) {
             const char32_t digit = zero + (c.unicode() - u'0');
             written.append(QString::fromUcs4(&digit, 1));
         } else {

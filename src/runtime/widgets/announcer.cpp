@@ -1,7 +1,10 @@
 #include "runtime/widgets/announcer.h"
 
+#include "runtime/widgets/platform.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QtGlobal>
 
 namespace {
 
@@ -50,9 +53,15 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::announce(const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window, which shows: the announcer itself never does.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
     // Hidden first, so that the same text twice is told twice; a new text
-    // is a new name, which screen readers that keep names (Orca 48) must be
-    // told of, or they say the last one again.
+    // is a new name, which screen readers that keep names must be told of,
+    // or they say the last one again (tests/orca_speech.tsv, "Space on
+    // Calculate", a second result after another).
     hide();
     if (text != m_text) {
         m_text = text;
@@ -60,6 +69,13 @@ void Announcer::announce(const QString &text)
         QAccessible::updateAccessibility(&event);
     }
     show();
+    platform::tellScreenReaders(this, text);
+    // Qt has passed the showing on as it returns; hidden again once back in
+    // the event loop, it is gone from the window before anyone reviews it.
+    // Orca 43 speaks a notification's showing however soon it hides, and
+    // reads its name, which stays, when it does.
+    QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+#endif
 }
 
 } // namespace runtime

@@ -2,8 +2,11 @@
 
 #include "runtime/widgets/platform.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cstring>
 
@@ -35,8 +38,6 @@ QString family(const char *design, bool scaled)
     return QString::fromLatin1(design);
 }
 
-bool textsTranslated = false;
-
 bool scaledScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -45,12 +46,7 @@ bool scaledScreen()
 
 } // namespace
 
-void setTextsTranslated(bool translated)
-{
-    textsTranslated = translated;
-}
-
-QFont designFont(const DesignFont &font)
+QFont designFont(const DesignFont &font, Texts texts)
 {
     QFont result(family(font.family, scaledScreen()));
     result.setPointSizeF(font.pointSize);
@@ -58,7 +54,7 @@ QFont designFont(const DesignFont &font)
     result.setUnderline(font.underline);
     // The design's own captions are fixed texts that the face covers, so no
     // fallback faces need looking up for them.
-    result.setStyleStrategy(textsTranslated ? QFont::PreferDefault : QFont::NoFontMerging);
+    result.setStyleStrategy(texts == Texts::Translated ? QFont::PreferDefault : QFont::NoFontMerging);
     return result;
 }
 
@@ -67,6 +63,25 @@ QFont messageBoxFont(QFont font)
     if (scaledScreen())
         font.setFamily(family("MS Sans Serif", true));
     return font;
+}
+
+BuildingInFont::BuildingInFont(QWidget *window, const QFont &font)
+    : m_window(window)
+    , m_applicationFont(QGuiApplication::font())
+{
+    // QGuiApplication's, not QApplication's: that one would also drop the
+    // fonts the desktop gives some kinds of widget (message boxes' texts,
+    // menus) and tell every widget of the change.
+    QGuiApplication::setFont(font);
+}
+
+BuildingInFont::~BuildingInFont()
+{
+    QGuiApplication::setFont(m_applicationFont);
+    // The controls took what their fonts leave open (the style name, say)
+    // from the application's font as it was while they were made.
+    QEvent change(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(m_window, &change);
 }
 
 } // namespace runtime

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QCoreApplication;
+class QWidget;
 
 // What differs between the systems the program runs on, in one place: the
 // build picks platform_windows.cpp or platform_unix.cpp.
@@ -45,5 +46,14 @@ std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName
 // error for a refusal; where a program has no console (on Windows: started
 // from the desktop rather than typed in a console), in a message box.
 void tellUser(const QString &text, bool refusal);
+
+// Tells screen readers `text` once more, by what the system's accessibility
+// bridge passes on as a notification, on behalf of `source`, which has just
+// shown it; the focus stays where it is. For Qt before 6.8, which has no
+// announcements: on Windows, Qt's UI Automation bridge turns no change of a
+// widget into a notification by itself; on Linux, the notification
+// widget's showing is what AT-SPI screen readers speak, and nothing more is
+// sent.
+void tellScreenReaders(QWidget *source, const QString &text);
 
 } // namespace runtime::platform

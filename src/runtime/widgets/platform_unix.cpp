@@ -59,8 +59,7 @@ bool isHelpHabit(const QString &)
 
 std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName)
 {
-    const NameOnlyArguments arguments = nameOnlyArguments(programName);
-    return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
+    return nameOnlyApplication<QCoreApplication>(programName);
 }
 
 void tellUser(const QString &text, bool refusal)
@@ -69,6 +68,11 @@ void tellUser(const QString &text, bool refusal)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+void tellScreenReaders(QWidget *, const QString &)
+{
+    // AT-SPI screen readers speak the notification widget as it shows.
 }
 
 } // namespace runtime::platform

@@ -5,6 +5,7 @@
 
 #include "appinfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -145,8 +146,7 @@ std::unique_ptr<QCoreApplication> commandLineApplication(const char *programName
     toConsole = sentToFileOrPipe(STD_OUTPUT_HANDLE) || sentToFileOrPipe(STD_ERROR_HANDLE)
         || AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
     if (toConsole) {
-        const NameOnlyArguments arguments = nameOnlyArguments(programName);
-        return std::make_unique<QCoreApplication>(arguments.argc, arguments.argv);
+        return nameOnlyApplication<QCoreApplication>(programName);
     }
     return startApplication(programName);
 }
@@ -161,6 +161,18 @@ void tellUser(const QString &text, bool refusal)
                     QString::fromLatin1(appinfo::name), text, QMessageBox::Ok);
     box.setFont(messageBoxFont(box.font()));
     box.exec();
+}
+
+void tellScreenReaders(QWidget *source, const QString &text)
+{
+    // Narrator and NVDA speak UI Automation notifications (NVDA those of
+    // the program in the foreground). Qt 6.4's bridge raises one for a
+    // value change that carries a string (where the system has
+    // UiaRaiseNotificationEvent, from Windows 10 1709 on), on `source`'s
+    // element, and moves no focus. Qt 6.8's raises one for the
+    // announcement the announcer makes there itself.
+    QAccessibleValueChangeEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace runtime::platform

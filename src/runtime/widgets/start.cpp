@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,64 +18,51 @@ namespace runtime {
 
 namespace {
 
-// The command line's texts, in the program's language where it has a
-// translation.
-struct CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(runtime::CommandLine)
-};
+// The argument that an option's name, as the parser tells it ("bogus"),
+// was typed as ("--bogus", "-bogus", "--bogus=1" without its value).
+QString asTyped(const QStringList &arguments, const QString &name)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString option = arguments[i].section(u'=', 0, 0);
+        const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : option.startsWith(u'-') ? 1 : 0;
+        if (dashes > 0 && QStringView(option).mid(dashes) == name)
+            return option;
+    }
+    return QLatin1String("--") + name;
+}
 
 } // namespace
 
-std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments)
+CommandLineReading readArguments(const QStringList &arguments, const QList<QCommandLineOption> &options)
 {
-    const QString program = QString::fromLatin1(appinfo::executable);
+    using Refusal = CommandLineReading::Refusal;
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight short ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  CommandLine::tr("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     CommandLine::tr("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-
-    const auto refuse = [&program](const QString &why) {
-        return CommandLineAnswer{2, CommandLine::tr("%1: %2 Try '%1 --help'.").arg(program, why), true};
-    };
-    // The system's own way of asking for help (Windows' "/?") is --help.
+    parser.addOptions(options);
     QStringList read = arguments;
     for (qsizetype i = 1; i < read.size(); ++i) {
         if (platform::isHelpHabit(read[i]))
             read[i] = QStringLiteral("--help");
     }
-    // Qt's own words for a refusal would come in Qt's translations, in
-    // another style than the program's: the program says them itself.
     if (!parser.parse(read)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return refuse(CommandLine::tr("Unknown option '%1'.").arg(unknown.first()));
-        // The one other way our two options fail: a value given to one.
+            return {Refusal::UnknownOption, asTyped(read, unknown.first()), {}};
+        // The one other way options without values fail: a value given to one.
         const auto given = std::find_if(read.cbegin() + 1, read.cend(), [](const QString &argument) {
             return argument.startsWith(u'-') && argument.contains(u'=');
         });
-        return refuse(CommandLine::tr("Unexpected value after '%1'.")
-                          .arg(given != read.cend() ? given->section(u'=', 0, 0) : parser.errorText()));
+        return {Refusal::UnexpectedValue, given != read.cend() ? given->section(u'=', 0, 0) : parser.errorText(), {}};
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    if (parser.isSet(help)) {
-        return CommandLineAnswer{0,
-                                 CommandLine::tr("Usage: %1 [--help | --version]\n"
-                                                 "Opens a window that works out a body mass index "
-                                                 "from a weight and a height.")
-                                     .arg(program),
-                                 false};
+        return {Refusal::UnexpectedArgument, parser.positionalArguments().first(), {}};
+    CommandLineReading reading;
+    for (const QCommandLineOption &option : options) {
+        if (parser.isSet(option))
+            reading.given << option.names().first();
     }
-    if (parser.isSet(version)) {
-        return CommandLineAnswer{
-            0, QStringLiteral("%1 %2").arg(QLatin1String(appinfo::name), QLatin1String(appinfo::version)), false};
-    }
-    return std::nullopt;
+    return reading;
 }
 
 namespace {
@@ -170,24 +158,47 @@ void startUpHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-NameOnlyArguments nameOnlyArguments(const char *programName)
+namespace {
+
+// The argument count and list an application object is made with, which
+// live as long as it does: the base that NameOnly builds first.
+struct NameOnlyArguments {
+    explicit NameOnlyArguments(const char *programName)
+        : name(programName)
+    {
+    }
+    QByteArray name;
+    int argc = 1;
+    char *argv[2] = {name.data(), nullptr};
+};
+
+template <class Application>
+class NameOnly : private NameOnlyArguments, public Application
 {
-    static int argc;
-    static QByteArray name;
-    static char *argv[2];
-    name = programName;
-    argc = 1;
-    argv[0] = name.data();
-    argv[1] = nullptr;
-    return {argc, argv};
+public:
+    explicit NameOnly(const char *programName)
+        : NameOnlyArguments(programName)
+        , Application(argc, argv)
+    {
+    }
+};
+
+} // namespace
+
+template <class Application>
+std::unique_ptr<Application> nameOnlyApplication(const char *programName)
+{
+    return std::make_unique<NameOnly<Application>>(programName);
 }
+
+template std::unique_ptr<QCoreApplication> nameOnlyApplication<QCoreApplication>(const char *);
+template std::unique_ptr<QApplication> nameOnlyApplication<QApplication>(const char *);
 
 std::unique_ptr<QApplication> startApplication(const char *programName, void (*installTranslations)())
 {
     translateStartUp = installTranslations;
-    const NameOnlyArguments arguments = nameOnlyArguments(programName);
     previousHandler = qInstallMessageHandler(startUpHandler);
-    auto app = std::make_unique<QApplication>(arguments.argc, arguments.argv);
+    auto app = nameOnlyApplication<QApplication>(programName);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : takeHeldBack())
         pass(message);

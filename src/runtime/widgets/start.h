@@ -1,35 +1,36 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class QApplication;
+class QCoreApplication;
 
 namespace runtime {
 
-// What the command line asks for: the text to tell the user and the exit
-// status, or nothing when the program is to start its window.
-struct CommandLineAnswer {
-    int status;
-    QString text;
-    bool refusal;  // a refused argument, told on the standard error
+// How a command line that takes only the given options reads. Every other
+// argument is refused, Qt's own options included: the first one, as typed
+// ("--bogus", "-x", a file name; an option given a value, without it). The
+// system's own way of asking for help (Windows' "/?") reads as --help.
+// `arguments` starts with the program's name.
+struct CommandLineReading {
+    enum class Refusal { None, UnknownOption, UnexpectedValue, UnexpectedArgument };
+    Refusal refusal = Refusal::None;
+    QString argument;  // the refused argument, as typed
+    QStringList given; // the first name of each option given, where none is refused
 };
+CommandLineReading readArguments(const QStringList &arguments, const QList<QCommandLineOption> &options);
 
-// The program takes --help and --version, and refuses everything else,
-// Qt's own options included. `arguments` starts with the program's name.
-std::optional<CommandLineAnswer> readCommandLine(const QStringList &arguments);
-
-// An argument list of the program's name alone, for an application object,
-// which keeps argc and argv for its whole life and reads them again later
-// (QCoreApplication::arguments()): they live here, set anew on every call,
-// and the caller's buffer may go.
-struct NameOnlyArguments {
-    int &argc;
-    char **argv;
-};
-NameOnlyArguments nameOnlyArguments(const char *programName);
+// An application object of the given kind (QCoreApplication or
+// QApplication), given the program's name alone so that none of Qt's own
+// options take effect. Qt keeps the argument count and list it is made
+// with, and reads them again later (QCoreApplication::arguments()): the
+// object holds them, made anew for each, and the caller's buffer may go.
+template <class Application>
+std::unique_ptr<Application> nameOnlyApplication(const char *programName);
 
 // The application object, given the program's name alone so that none of
 // Qt's own options take effect; the name is copied, and the caller's buffer

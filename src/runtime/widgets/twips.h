@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QStyle>
@@ -36,12 +34,6 @@ constexpr QRect twipsRect(const DesignPlace &place)
     return twipsRect(place.left, place.top, place.width, place.height);
 }
 
-// The design's fixed dialog border: a title bar with its system menu and
-// close box, no minimise or maximise box, and no resizing.
-constexpr Qt::WindowFlags fixedDialogBorder = Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                              | Qt::WindowCloseButtonHint;
-
 // Names a control as its design does and puts it where the design has it,
 // which its window, once sized, mirrors when it runs right to left: the
 // design's left edge becomes the distance from the window's right edge.
@@ -53,22 +45,6 @@ W *place(W *control, const DesignPlace &design)
     control->setGeometry(window ? QStyle::visualRect(window->layoutDirection(), window->rect(), twipsRect(design))
                                 : twipsRect(design));
     return control;
-}
-
-// The captions and text boxes of a window built right to left start from
-// the right, whatever they hold: Qt aligns each by its own text's
-// direction, so that "72" or the name "Tolvenar" would start from the left.
-inline void alignToWindow(QWidget *window)
-{
-    if (!window->isRightToLeft())
-        return;
-    const auto absolute = [](Qt::Alignment alignment) {
-        return QStyle::visualAlignment(Qt::RightToLeft, alignment) | Qt::AlignAbsolute;
-    };
-    for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        box->setAlignment(absolute(box->alignment()));
-    for (QLabel *caption : window->findChildren<QLabel *>())
-        caption->setAlignment(absolute(caption->alignment()));
 }
 
 } // namespace runtime

@@ -3,11 +3,13 @@
 #include "appinfo.h"
 #include "runtime/core/numbers.h"
 #include "runtime/widgets/contrast.h"
+#include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
 #include "runtime/widgets/twips.h"
 #include "runtime/widgets/weblink.h"
 #include "ui/about/design.h"
 #include "ui/about/linklabel.h"
+#include "ui/application.h"
 #include "ui/icon.h"
 
 #include <QLabel>
@@ -39,7 +41,7 @@ void caption(QLabel *label, const runtime::DesignPlace &design, const QString &t
 {
     place(label, design);
     label->setText(text);
-    label->setFont(runtime::designFont(font));
+    label->setFont(runtime::designFont(font, ui::shownTexts()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -97,7 +99,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowIcon(programIcon());
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(runtime::twipsRect(design::form).size());
-    setFont(runtime::designFont(windowFont));
+    const QFont font = runtime::designFont(windowFont, ui::shownTexts());
+    setFont(font);
+    // The link's caption lays out an empty text in the application's font
+    // as it is made.
+    const runtime::BuildingInFont building(this, font);
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 
@@ -122,8 +128,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     place(m_okButton, design::okButton);
     m_okButton->setText(tr("O K"));
     caption(m_titleLabel, design::title, QString::fromLatin1(appinfo::name), titleFont);
+    // In the locale's digits where the language writes them, with its
+    // decimal separator between them ("١٫٠"), as the notice's year.
     caption(m_versionLabel, design::version,
-            tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor), versionFont);
+            runtime::inLocaleDigits(tr("Version %1.%2").arg(appinfo::versionMajor).arg(appinfo::versionMinor)),
+            versionFont);
     caption(m_linkLabel, design::link, QString::fromLatin1(appinfo::webHost), linkFont);
     // Its year in the digits the version has.
     caption(m_noticeLabel, design::notice, runtime::inLocaleDigits(tr(notice)), windowFont);

@@ -5,17 +5,22 @@
 #include "runtime/widgets/announcer.h"
 #include "runtime/widgets/buttons.h"
 #include "runtime/widgets/errorreport.h"
+#include "runtime/widgets/fixeddialog.h"
 #include "runtime/widgets/fonts.h"
+#include "runtime/widgets/lineedits.h"
 #include "runtime/widgets/twips.h"
 #include "ui/about/aboutwindow.h"
+#include "ui/application.h"
 #include "ui/icon.h"
 #include "ui/main/design.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
+
+#include <array>
 
 using runtime::place;
 namespace design = ui::maindesign;
@@ -28,11 +33,25 @@ constexpr runtime::DesignFont windowFont{"MS Sans Serif", 8.25};
 constexpr runtime::DesignFont captionFont{"MS Sans Serif", 9.75};
 constexpr runtime::DesignFont verdictFont{"MS Sans Serif", 12};
 
+// The unit lists' entries, in the order they show, which is the order of
+// the units' codes.
+constexpr std::array weightUnits{calc::WeightUnit::Kilograms, calc::WeightUnit::Pounds};
+constexpr std::array heightUnits{calc::HeightUnit::Meters, calc::HeightUnit::Feet, calc::HeightUnit::Inches};
+
+template <typename Unit, std::size_t N>
+QStringList unitNames(const std::array<Unit, N> &units)
+{
+    QStringList names;
+    for (const Unit unit : units)
+        names << calc::unitName(unit);
+    return names;
+}
+
 QLabel *caption(QWidget *parent, const runtime::DesignPlace &design, const QString &text,
                 const runtime::DesignFont &font = captionFont)
 {
     auto *label = place(new QLabel(text, parent), design);
-    label->setFont(runtime::designFont(font));
+    label->setFont(runtime::designFont(font, ui::shownTexts()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -69,6 +88,19 @@ QComboBox *unitList(QWidget *parent, const runtime::DesignPlace &design, const Q
     return list;
 }
 
+// A number as the announcement carries it, heard and never seen, in the
+// form speech reads right; the box keeps the locale's. eSpeak NG (1.51 on
+// Debian 12, 1.52 on 13) passes over the Arabic decimal and thousands
+// signs, so that "٢٢٫٨٥٧" is heard as "twenty-two, eight hundred and
+// fifty-seven", and reads a full stop and a comma between the same digits
+// as a decimal point and a grouping.
+QString spokenNumber(QString number)
+{
+    number.replace(QChar(0x066B), u'.');
+    number.replace(QChar(0x066C), u',');
+    return number;
+}
+
 } // namespace
 
 namespace ui {
@@ -80,16 +112,21 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QString::fromLatin1(appinfo::name));
     setWindowIcon(programIcon());
     setFixedSize(runtime::twipsRect(design::form).size());
-    QFont font = runtime::designFont(windowFont);
-    // Unlike the captions, the boxes show what the user types, in any script.
-    font.setStyleStrategy(QFont::PreferDefault);
+    // Unlike the captions, the boxes show what the user types, in any
+    // script: their font takes missing letters from the system's faces, as
+    // a translation's does.
+    const QFont font = runtime::designFont(windowFont, runtime::Texts::Translated);
     setFont(font);
+    // Each line edit lays out its empty text in the application's font as
+    // it is made.
+    const runtime::BuildingInFont building(this, font);
+    runtime::readLineEditsWhole();
 
     // Created in focus order, which is the order Tab walks.
     m_weightBox = textBox(this, design::weightBox);
     m_heightBox = textBox(this, design::heightBox);
-    m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), calc::weightUnitNames());
-    m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), calc::heightUnitNames());
+    m_weightUnitList = unitList(this, design::weightUnitList, tr("Weight unit"), unitNames(weightUnits));
+    m_heightUnitList = unitList(this, design::heightUnitList, tr("Height unit"), unitNames(heightUnits));
     m_resultBox = textBox(this, design::resultBox);
     auto *calculateButton = place(new QPushButton(tr("Calculate"), this), design::calculateButton);
     auto *aboutButton = place(new QPushButton(tr("About"), this), design::aboutButton);
@@ -102,14 +139,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_announcer = new runtime::Announcer(this);
 
-    // Qt moves a unit list's caret before it changes its text, so Orca says
-    // nothing of the entry that an arrow key picks: it is told here.
-    for (QComboBox *list : {m_weightUnitList, m_heightUnitList}) {
-        connect(list, &QComboBox::activated, m_announcer, [list, announcer = m_announcer] {
-            if (list->hasFocus() && !list->view()->isVisible())
-                announcer->announce(list->currentText());
-        });
-    }
+    // A unit list's new entry is not told here: Orca says the text that a
+    // key puts into a combo box (an arrow key, or Return in its list), and
+    // a screen reader hears the entry twice where the program tells it too.
 
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
@@ -123,11 +155,14 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::calculate()
 {
     const auto result = calc::calculate(m_weightBox->text(), m_heightBox->text(),
-                                        calc::weightUnit(m_weightUnitList->currentText()),
-                                        calc::heightUnit(m_heightUnitList->currentText()));
+                                        calc::weightUnitNamed(m_weightUnitList->currentText()),
+                                        calc::heightUnitNamed(m_heightUnitList->currentText()));
     if (!result) {
-        runtime::reportError(this, result.error());
-        returnTo(result.error().input);
+        // The user goes back where the error is, its text selected for
+        // retyping.
+        QLineEdit *edit = nullptr;
+        QWidget *control = inputOf(result.error().input, &edit);
+        runtime::reportError(this, result.error(), control, edit);
         return;
     }
     m_resultBox->setText(result->text);
@@ -138,33 +173,29 @@ void MainWindow::calculate()
     // box when it is visited. Before the first result the box is empty, and
     // tells no verdict.
     m_resultBox->setAccessibleDescription(result->verdict);
-    m_announcer->announce(QStringLiteral("%1. %2").arg(result->text, result->verdict));
+    m_announcer->announce(QStringLiteral("%1. %2").arg(spokenNumber(result->text), result->verdict));
 }
 
-void MainWindow::returnTo(calc::Input input)
+QWidget *MainWindow::inputOf(calc::Input input, QLineEdit **edit) const
 {
-    // The focus goes where the error is, its text selected for retyping.
-    QLineEdit *edit = nullptr;
     QWidget *control = nullptr;
     switch (input) {
     case calc::Input::Weight:
-        control = edit = m_weightBox;
+        control = *edit = m_weightBox;
         break;
     case calc::Input::Height:
-        control = edit = m_heightBox;
+        control = *edit = m_heightBox;
         break;
-    case calc::Input::WeightUnit:
+    case calc::Input::WeightUnitList:
         control = m_weightUnitList;
-        edit = m_weightUnitList->lineEdit();
+        *edit = m_weightUnitList->lineEdit();
         break;
-    case calc::Input::HeightUnit:
+    case calc::Input::HeightUnitList:
         control = m_heightUnitList;
-        edit = m_heightUnitList->lineEdit();
+        *edit = m_heightUnitList->lineEdit();
         break;
     }
-    control->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    takeKeysBack();
+    return control;
 }
 
 void MainWindow::showAbout()

@@ -28,7 +28,8 @@ public:
 private:
     void calculate();
     void showAbout();
-    void returnTo(calc::Input input);
+    // The control that takes an input, and the line edit of its text.
+    QWidget *inputOf(calc::Input input, QLineEdit **edit) const;
     void takeKeysBack();
 
     QLineEdit *m_weightBox;
