@@ -10,6 +10,9 @@
 # German one from.
 listen_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
                  openbox xvfb xdotool dbus-daemon locales)
+# A headless compositor and Qt's Wayland platform, for the window suites on
+# Wayland.
+wayland_packages=(mutter dbus-daemon qt6-wayland)
 # What building the program and its Debian package needs is build-essential
 # and debian/control's Build-Depends (`apt-get build-dep ./` installs the
 # same), read from there: each package's name, the first of alternatives,
@@ -30,15 +33,15 @@ package_build_packages=(build-essential "${package_build_packages[@]}")
 # 12 has no Arabic face at all); the release build has the calculation's
 # benchmark. man-db shows the manual page to the tests as users see it;
 # autopkgtest, lintian and devscripts' hardening-check check the package,
-# autopkgtest in a pristine root that debootstrap makes.
+# autopkgtest in a pristine root that debootstrap makes. gdb prints the stack
+# of a suite that dies of a signal (Qt Test calls it).
 build_packages=("${package_build_packages[@]}" libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
 test_packages=(clang libclang-rt-dev desktop-file-utils appstream dpkg-dev devscripts lintian autopkgtest man-db
-               debootstrap "${listen_packages[@]}")
+               debootstrap gdb "${listen_packages[@]}" "${wayland_packages[@]}")
 # What scripts/run needs: the program's build (and so its package's,
 # `dpkg-buildpackage -us -uc -b`) and the faces it shows; not the benchmark
 # library.
 run_packages=("${package_build_packages[@]}" fonts-liberation2 fonts-dejavu-core)
-wayland_packages=(mutter dbus-daemon qt6-wayland)  # a headless compositor for the Wayland leg
 # The Windows build: the cross compiler, Wine with its 32-bit half and its
 # own faces (what a Debian user of Wine has, and what the tests measure),
 # the installer's maker, a display for Wine, what building Qt needs, and what
@@ -166,6 +169,38 @@ on_exit() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
+}
+
+# For a test: skips it (status 77) on a build by hand, and fails it under
+# CI, where one of the Debian packages named is missing.
+#   test_needs PACKAGE...
+test_needs() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && continue
+        echo "$me: $package is not installed (Debian: $*)" >&2
+        case "${CI:-}" in ""|0|false) exit 77 ;; *) exit 1 ;; esac
+    done
+}
+
+# After a run of a Qt Test suite that ended with status RC, its output in
+# LOG: where it died of a signal and no stack was printed, it runs once more
+# under gdb, which prints the stack of every thread if it dies again. Qt
+# Test prints the stack itself, through gdb, for a signal in a test, but not
+# for one before its tests start (in the platform plugin's start, say).
+#   stack_of_crash RC LOG COMMAND...
+stack_of_crash() {
+    local rc=$1 log=$2
+    shift 2
+    case $rc in 132|134|135|136|139) ;; *) return 0 ;; esac
+    # gdb's frames, which Qt Test's stack dump may have begun and not shown.
+    grep -q '^#[0-9]' "$log" && return 0
+    if ! command -v gdb >/dev/null; then
+        echo "$me: it died of signal $((rc - 128)); gdb, which would show where, is not installed" >&2
+        return 0
+    fi
+    echo "$me: it died of signal $((rc - 128)) before Qt Test could show where; once more under gdb:"
+    gdb -q -nx -batch -ex run -ex 'thread apply all bt' --args "$@" 2>&1 || true
 }
 
 # The parallel jobs for a build: one a core.

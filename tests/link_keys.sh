@@ -10,6 +10,8 @@ program=$1
 address=$2
 
 source "$(dirname "$0")/../scripts/lib.sh"
+me=link_keys
+test_needs xvfb xdotool
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tolvenar-keys.XXXXXX")
 pid=''

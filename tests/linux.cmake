@@ -104,7 +104,7 @@ function(tolvenar_add_platform_tests)
                                        ${TOLVENAR_EXECUTABLE})
     set_tests_properties(manual_pages PROPERTIES SKIP_RETURN_CODE 77)
     set_tests_properties(manual_page_translations_complete manual_pages PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}")
-    # What the Wayland leg reads from the program's protocol trace, in each
+    # What wayland_app_id reads from the program's protocol trace, in each
     # release's libwayland format.
     add_test(NAME wayland_trace COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_trace.sh)
     set_tests_properties(wayland_trace PROPERTIES LABELS "${TOLVENAR_TEST_LABELS}")
@@ -132,6 +132,37 @@ function(tolvenar_add_platform_tests)
         set_tests_properties(${_name}_x11 PROPERTIES ENVIRONMENT "${_env}" SKIP_RETURN_CODE 77 TIMEOUT 300
                                                    LABELS x11)
     endforeach()
+    # The About link opened through real keys typed on an X server.
+    add_test(NAME about_link_keys
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/link_keys.sh $<TARGET_FILE:tolvenar> ${PROJECT_HOMEPAGE_URL})
+    set_tests_properties(about_link_keys PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS x11
+        ENVIRONMENT "${TOLVENAR_PLATFORM_TEST_ENV};DBUS_SESSION_BUS_ADDRESS=unix:path=${_runtime_dir}/no-bus")
+    # The window suites on Wayland, and the app id and title the window
+    # sends there, on a headless compositor that the fixture starts before
+    # them and stops after them. It has one seat and one screen: one test at
+    # a time uses it.
+    set(_wayland_state ${PROJECT_BINARY_DIR}/wayland-session)
+    set(_session ${CMAKE_CURRENT_SOURCE_DIR}/wayland_session.sh)
+    add_test(NAME wayland_compositor_start COMMAND ${_session} start ${_wayland_state})
+    add_test(NAME wayland_compositor_stop COMMAND ${_session} stop ${_wayland_state})
+    set_tests_properties(wayland_compositor_start PROPERTIES FIXTURES_SETUP wayland)
+    set_tests_properties(wayland_compositor_stop PROPERTIES FIXTURES_CLEANUP wayland)
+    set(_wayland_tests wayland_compositor_start wayland_compositor_stop)
+    foreach(_suite tst_mainwindow tst_aboutwindow)
+        get_test_property(${_suite} ENVIRONMENT _env)
+        list(FILTER _env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+        add_test(NAME ${_suite}_wayland
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_wayland.sh ${_wayland_state} $<TARGET_FILE:${_suite}> -silent)
+        set_tests_properties(${_suite}_wayland PROPERTIES ENVIRONMENT "${_env}")
+        list(APPEND _wayland_tests ${_suite}_wayland)
+    endforeach()
+    add_test(NAME wayland_app_id COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_app_id.sh ${_wayland_state}
+                                         $<TARGET_FILE:tolvenar> ${TOLVENAR_DESKTOP_FILE})
+    list(APPEND _wayland_tests wayland_app_id)
+    set_tests_properties(${_wayland_tests} PROPERTIES SKIP_RETURN_CODE 77 LABELS wayland)
+    # Five tries of 5 minutes at most (tests/on_wayland.sh).
+    set_tests_properties(tst_mainwindow_wayland tst_aboutwindow_wayland wayland_app_id PROPERTIES
+        FIXTURES_REQUIRED wayland RESOURCE_LOCK wayland TIMEOUT 1600)
     # The soak's memory bar, where the benchmarks are built.
     if(TOLVENAR_BENCH)
         add_test(NAME soak_memory COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/soak_memory.sh $<TARGET_FILE:soak>)

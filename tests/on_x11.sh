@@ -5,8 +5,10 @@
 # and activates the windows, and Qt's xcb platform. The window manager
 # reads no settings of the user's, and the suite reaches no session bus of
 # theirs (so no screen reader of theirs hears it). Every process it starts
-# is ended by its id however the script ends. Without the tools
-# (listen_packages in scripts/lib.sh) a build by hand skips it; CI fails.
+# is ended by its id however the script ends. A suite that dies of a signal
+# shows the stack of every thread (stack_of_crash in scripts/lib.sh).
+# Without the tools (listen_packages in scripts/lib.sh) a build by hand
+# skips it; CI fails.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 me=on_x11
@@ -33,4 +35,7 @@ wait_for_xvfb
 start_openbox "$scratch" XDG_CONFIG_HOME="$scratch/config"
 wm=$wm_pid
 
-QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus "$@"
+rc=0
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus "$@" 2>&1 | tee "$scratch/log" || rc=${PIPESTATUS[0]}
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus stack_of_crash "$rc" "$scratch/log" "$@"
+exit "$rc"

@@ -422,22 +422,17 @@ void MainWindowTest::returnPressesFocusedButton()
     QWidget *target = control<QWidget>(qPrintable(focus));
     target->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(target->hasFocus());
-    auto opened = std::make_shared<bool>(false);
+    // A modal window that comes up inside the key's handling is seen there;
+    // one shown without waiting for it is still up once the key is handled.
+    auto opened = std::make_shared<QString>();
     onNextModal(m_window.get(), [opened](QWidget *modal) {
-        *opened = qobject_cast<ui::AboutWindow *>(modal) != nullptr;
-        modal->close();
+        *opened = QString::fromLatin1(modal->metaObject()->className());
     });
     QTest::keyClick(target, Qt::Key(key), modifiers);
     QCoreApplication::processEvents();
     QCOMPARE(control<QLineEdit>("Text3")->text(), effect == QLatin1String("calculates") ? QStringLiteral("32.000") : QString());
-    if (effect == QLatin1String("opens About")) {
-        QVERIFY(*opened);
-    } else {
-        // Nothing modal may have come up; give the watcher time to see one.
-        QTest::qWait(50);
-        QVERIFY(!*opened);
-        QVERIFY(!QApplication::activeModalWidget());
-    }
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(*opened, effect == QLatin1String("opens About") ? QStringLiteral("ui::AboutWindow") : QString());
 }
 
 namespace {
@@ -476,7 +471,6 @@ void MainWindowTest::returnAfterAbout()
     QTRY_VERIFY(about->hasFocus());
     auto closed = std::make_shared<bool>(false);
     onNextModal(m_window.get(), [closed, closeKey](QWidget *modal) {
-        watchdog(modal);
         auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"), Qt::FindDirectChildrenOnly);
         if (!ok) {
             qWarning("the modal window is %s, not About", modal->metaObject()->className());

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What scripts/wayland-tests reads from the program's WAYLAND_DEBUG trace:
+# What tests/wayland_app_id.sh reads from the program's WAYLAND_DEBUG trace:
 # the app id and title its toplevel sent, in the trace formats of each
 # supported release's libwayland.
 set -euo pipefail

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -41,36 +42,26 @@ struct ModalSeen {
 };
 
 // Runs `action` on the next modal window once it is up; used before a click
-// that opens one, since the click does not return until it closes. When
-// none comes up within five seconds it says so, so a stuck test fails
-// instead of hanging.
+// that opens one, since the click does not return until it closes. What the
+// action leaves open is closed after it, so that a check that failed inside
+// never leaves the click waiting; nothing closes the window before, however
+// long the checks take on a busy machine. It looks while the event loop
+// runs, as it does inside the click once the window is up, until one comes
+// or `scope` goes: a click that opened none has returned, and says so.
 inline void onNextModal(QObject *scope, std::function<void(QWidget *)> action)
 {
     auto *timer = new QTimer(scope);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->deleteLater();
-            action(modal);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
             return;
-        }
-        if (++*waited > 500) {
-            timer->deleteLater();
-            qWarning("no modal window appeared");
-        }
+        timer->deleteLater();
+        const QPointer<QWidget> open(modal);
+        action(modal);
+        if (open && open->isVisible())
+            open->close();
     });
     timer->start(10);
-}
-
-// Closes a modal window that a failed check left open.
-inline void watchdog(QWidget *expected)
-{
-    QTimer::singleShot(5000, expected, [expected] {
-        if (expected->isVisible()) {
-            qWarning("modal window was still open after 5 seconds");
-            expected->close();
-        }
-    });
 }
 
 inline std::shared_ptr<ModalSeen> dismissNextModal(QObject *scope)
@@ -326,7 +317,8 @@ public:
     void clickCalculate() { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }
 
     // Clicks About and runs `whileOpen` on the About window once it is up;
-    // the window is closed afterwards if the checks left it open.
+    // the window is closed afterwards if the checks left it open. Nothing
+    // closes it meanwhile, however long the checks take.
     void openAbout(std::function<void(ui::AboutWindow *)> whileOpen)
     {
         auto opened = std::make_shared<bool>(false);
@@ -338,9 +330,7 @@ public:
                 return;
             }
             *opened = true;
-            watchdog(about);
             whileOpen(about);
-            about->close();
         });
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         QVERIFY2(*opened, "the About window did not open");
