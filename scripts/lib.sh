@@ -219,6 +219,18 @@ design_centre() {
     echo "$(((2 * left + width) / 30)) $(((2 * top + height) / 30))"
 }
 
+# Waits until the shell condition $2 holds, for at most $1 seconds, looking
+# ten times a second; returns non-zero when it does not. Deadlines are best
+# generous: on a loaded machine with two cores Wine takes its time.
+#   wait_until SECONDS CONDITION
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    until eval "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Starts an X server of our own, Xvfb, on a display number that it picks
 # itself (the first free one), and waits until it takes connections, for at
 # most TOLVENAR_XVFB_TIMEOUT seconds (default 30). Exports DISPLAY and sets

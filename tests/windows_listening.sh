@@ -70,16 +70,6 @@ system=$TOLVENAR_WINEPREFIX/drive_c/windows/syswow64
 cp "$standin" "$system/uiautomationcore.dll"
 export WINEDLLOVERRIDES="mscoree,mshtml,winebrowser.exe=;uiautomationcore=n"
 
-# Waits until the shell condition $2 holds, for at most $1 seconds, looking
-# ten times a second. Generous: on a loaded machine Wine takes its time.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    until eval "$2"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
 # Whether the lines since row start hold the row's patterns, the plain and
 # "=" ones in order.
 log=
@@ -133,11 +123,11 @@ start_program() {  # LANGUAGE LOCALE
     local origin=
     asked() { origin=$(TOLVENAR_WINEPATH= "$run" "$client" Tolvenar 2>/dev/null | tr -d '\r') \
                   && grep -q '^element handed to a client: ' "$log"; }
-    wait_for 60 asked || { fail "$1: the program's window took no client's request, or no keys"; cat "$scratch/$1.out"; return 1; }
+    wait_until 60 asked || { fail "$1: the program's window took no client's request, or no keys"; cat "$scratch/$1.out"; return 1; }
     read -r origin_x origin_y <<<"$origin"
     desktop=$(xdotool search --name '^Listening - Wine desktop$' | head -1)
     [ -n "$desktop" ] || { fail "$1: no Wine desktop window"; return 1; }
-    wait_for 30 'keys_go_to "$desktop"' || { fail "$1: the display's keys do not go to the Wine desktop"; return 1; }
+    wait_until 30 'keys_go_to "$desktop"' || { fail "$1: the display's keys do not go to the Wine desktop"; return 1; }
 }
 
 languages=$(grep -v '^#' "$table" | cut -f1 | uniq)
@@ -165,7 +155,7 @@ for language in $languages; do
             [ "$expected" = "${expected#* | }" ] && break
             expected=${expected#* | }
         done
-        if ! wait_for 30 told_in_order; then
+        if ! wait_until 30 told_in_order; then
             fail "$language, $row: not told, in order: $(printf '%s | ' "${patterns[@]}")"
         else
             for pattern in "${patterns[@]}"; do

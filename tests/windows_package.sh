@@ -53,17 +53,6 @@ unset QT_QPA_PLATFORM TOLVENAR_WINE_PLATFORM
 unset LANGUAGE
 status=0
 fail() { echo "FAIL: $*"; status=1; }
-# Waits until the shell condition $2 holds, for at most $1 seconds, looking
-# ten times a second; fails when it does not. The deadlines are generous:
-# on a loaded machine with two cores Wine takes its time.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    until eval "$2"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
 # What ships, relative to the program folder.
 shipped="Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_dw2-1.dll libstdc++-6.dll
 libwinpthread-1.dll platforms/qwindows.dll $style tolvenar.exe
@@ -147,7 +136,7 @@ open_program() {
     TOLVENAR_WINEPATH= "$run" "${1:-$folder}/tolvenar.exe" >/dev/null 2>&1 &
     program_pid=$!
     program_window=
-    wait_for 60 'program_window=$(xdotool search --onlyvisible --name "^Tolvenar\$" 2>/dev/null | head -1) && [ -n "$program_window" ]' \
+    wait_until 60 'program_window=$(xdotool search --onlyvisible --name "^Tolvenar\$" 2>/dev/null | head -1) && [ -n "$program_window" ]' \
         || fail "the installed program showed no window"
 }
 program_open() { xdotool search --onlyvisible --name '^Tolvenar$' >/dev/null 2>&1; }
@@ -193,7 +182,7 @@ sys.exit(status)' "$ico" || fail "the window's icons are not the icon file's pic
 open_about() {
     xdotool windowfocus --sync "$program_window" 2>/dev/null || true
     xdotool key --delay 80 Tab Tab Tab Tab Tab Tab Return
-    wait_for 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
+    wait_until 30 'xdotool search --onlyvisible --name "^About Tolvenar\$" >/dev/null 2>&1' \
         || fail "the About window did not open"
 }
 # Presses the key $1 in the installer's or uninstaller's message box (a
@@ -202,12 +191,12 @@ open_about() {
 # have them, until that box has gone; for at most 60 s.
 press_in_box() {
     local box='' names='.Tolvenar|Tolvenar.' deadline=$((SECONDS + 60)) others=${2:-}
-    wait_for 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -vxF "${others:-none}" | head -1) && [ -n "$box" ]' \
+    wait_until 30 'box=$(xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -vxF "${others:-none}" | head -1) && [ -n "$box" ]' \
         || { fail "no message box to press $1 in"; return; }
     while xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"; do
         [ "$SECONDS" -lt "$deadline" ] || { fail "the message box took no $1"; return; }
         xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
-        wait_for 5 '! xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"' || true
+        wait_until 5 '! xdotool search --onlyvisible --name "$names" 2>/dev/null | grep -qx "$box"' || true
     done
 }
 # Presses the key $1 in the installer's window, given the keys first by a
@@ -218,7 +207,7 @@ key_in_setup() {
     local window
     window=$(setup_window)
     xdotool mousemove --window "$window" 20 20 click 1
-    wait_for 5 '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]' || true
+    wait_until 5 '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]' || true
     xdotool key "$1"
 }
 # Every program of the prefix ended, the program's too.
@@ -250,7 +239,7 @@ changes_nothing() {
     local expected=$1 before after status=0; shift
     before=$(install_state "$folder_checked")
     TOLVENAR_WINEPATH= timeout 120 "$run" "$@" </dev/null >/dev/null 2>&1 || status=$?
-    wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "$* : the uninstaller's copy did not end"
+    wait_until 60 '[ -z "$(uninstaller_copies)" ]' || fail "$* : the uninstaller's copy did not end"
     [ "$status" = "$expected" ] || fail "$* with the program open ended with status $status, not $expected"
     after=$(install_state "$folder_checked")
     [ "$before" = "$after" ] || { fail "$* with the program open changed the install:"; diff <(echo "$before") <(echo "$after") || true; }
@@ -297,7 +286,7 @@ runs_alone() {
             case $dll in *.dll) grep -qi "${dll##*/}\" at" "$scratch/out.log" || return 1;; esac
         done
     }
-    wait_for 120 'loaded_all || ! kill -0 "$program" 2>/dev/null' \
+    wait_until 120 'loaded_all || ! kill -0 "$program" 2>/dev/null' \
         || fail "the program had not loaded every DLL of its own within 120 s"
     kill -0 "$program" 2>/dev/null || { fail "the program ended at once:"; grep -iv 'fixme' "$scratch/out.log" | head -20; }
     loaded=$(grep -o 'Loaded L"[^"]*" at [0-9A-Fa-f]*: native' "$scratch/out.log" | sed 's/^Loaded L"\(.*\)" at.*/\1/' \
@@ -446,7 +435,7 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
                 shown=$(xdotool search --onlyvisible --name 'Tolvenar' getwindowname 2>/dev/null | head -1) && [ -n "$shown" ] && break
                 sleep 0.1
             done
-            wait_for 30 'page_texts | grep -Fxq -- "$page"' \
+            wait_until 30 'page_texts | grep -Fxq -- "$page"' \
                 || fail "in $language the $who window's first page does not show \"$page\""
             wineserver -k; wineserver -w
             [ "${shown% }" = "$title" ] || fail "in $language the $who window is titled \"$shown\", not \"$title\""
@@ -489,11 +478,11 @@ it_IT.UTF-8|English|Tolvenar Setup|Tolvenar Uninstall|Welcome to Tolvenar Setup|
             >/dev/null 2>"$scratch/texts.log" &
         asked=$!
         before=$(install_state)
-        if wait_for 60 'page_texts | grep -Fxq -- "$text"'; then
+        if wait_until 60 'page_texts | grep -Fxq -- "$text"'; then
             press_in_box Escape
             status=0
             wait "$asked" || status=$?
-            wait_for 60 '[ -z "$(uninstaller_copies)" ]' || fail "in $language the uninstaller's copy did not end"
+            wait_until 60 '[ -z "$(uninstaller_copies)" ]' || fail "in $language the uninstaller's copy did not end"
             [ "$status" = "$expected" ] || fail "in $language the $who window cancelled ended with status $status"
             [ "$before" = "$(install_state)" ] || fail "in $language the $who window cancelled changed the install"
             program_open || fail "in $language the $who window closed the program"
@@ -514,17 +503,17 @@ EOT
     # was: through the welcome and licence pages by Return (an upgrade has
     # no folder page), then the box.
     WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
-    if wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"'; then
+    if wait_until 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"'; then
         before=$(install_state)
         open_program
         key_in_setup Return
-        wait_for 60 'page_texts | grep -Fxq -- "License Agreement"' || fail "Return on the welcome page showed no licence"
+        wait_until 60 'page_texts | grep -Fxq -- "License Agreement"' || fail "Return on the welcome page showed no licence"
         wizard=$(setup_window)
         key_in_setup Return
-        wait_for 60 'page_texts | grep -Fxq -- "Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation."' \
+        wait_until 60 'page_texts | grep -Fxq -- "Tolvenar is open. Close it, then retry to go on with the installation, or cancel the installation."' \
             || fail "the install did not stop for the program opened during the pages"
         press_in_box Escape "$wizard"
-        wait_for 60 'page_texts | grep -Fxq -- "Installation Aborted"' || fail "the cancelled install does not say it was not done"
+        wait_until 60 'page_texts | grep -Fxq -- "Installation Aborted"' || fail "the cancelled install does not say it was not done"
         [ "$before" = "$(install_state)" ] || fail "the install cancelled for the open program changed the install"
         program_open || fail "the install cancelled for the open program closed it"
     else
@@ -534,18 +523,18 @@ EOT
     # Closed by the user, Retry goes on to the first page.
     open_program
     WINEDEBUG=-all,+win TOLVENAR_WINEPATH= "$run" "${setup[0]}" >/dev/null 2>"$scratch/texts.log" &
-    wait_for 60 'page_texts | grep -Fq -- "Tolvenar is open."' || fail "the installer did not ask to close the program"
+    wait_until 60 'page_texts | grep -Fq -- "Tolvenar is open."' || fail "the installer did not ask to close the program"
     kill "$program_pid"
-    wait_for 30 '! program_open' || fail "the program did not close"
+    wait_until 30 '! program_open' || fail "the program did not close"
     press_in_box Return
-    wait_for 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"' || fail "after Retry the installer showed no first page"
+    wait_until 60 'page_texts | grep -Fxq -- "Welcome to Tolvenar Setup"' || fail "after Retry the installer showed no first page"
     end_programs
 
     # The uninstaller starts a copy of itself and ends at once; the copy
     # closes the program, as its close box does, and removes the folder.
     open_program
     TOLVENAR_WINEPATH= "$run" "$folder/Uninstall.exe" /S
-    wait_for 120 "[ ! -e '$folder' ]" || true
+    wait_until 120 "[ ! -e '$folder' ]" || true
     wineserver -w
     [ ! -e "$folder" ] || { fail "the uninstaller left:"; find "$folder"; }
     [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
