@@ -22,7 +22,9 @@ if(TOLVENAR_BENCH)
     set_source_files_properties(${_qm} PROPERTIES GENERATED TRUE)
     qt_add_resources(tolvenar_fair_floor_window fair_floor_translations PREFIX /i18n
                      BASE ${PROJECT_BINARY_DIR}/src/ui FILES ${_qm})
-    add_dependencies(tolvenar_fair_floor_window tolvenar_ui_lrelease)
+    # Built once the program's library is, which carries them: the target
+    # that compiles them has another name from Qt 6.7 on.
+    add_dependencies(tolvenar_fair_floor_window tolvenar_ui)
     qt_add_executable(fair_floor WIN32 ${_floor}/main.cpp)
     target_compile_definitions(fair_floor PRIVATE FAIR_FLOOR)
     target_link_libraries(fair_floor PRIVATE tolvenar_fair_floor_window tolvenar_flags)
