@@ -4,8 +4,12 @@
 #include "runtime/widgets/start.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <locale.h>
 
 class CommandLineTest : public QObject
 {
@@ -17,7 +21,41 @@ private slots:
     void startUp_data();
     void startUp();
     void startTwice();
+
+private:
+    QProcessEnvironment withRow(QProcessEnvironment env, const QStringList &row);
+
+    QTemporaryDir m_locales;
 };
+
+// The row's variables on top of env. The C library takes a locale only
+// where it is compiled, and Qt says so on standard error where it is not: a
+// locale the machine lacks is compiled for the test, and LOCPATH named only
+// then, since with it set the C library no longer reads the machine's own.
+QProcessEnvironment CommandLineTest::withRow(QProcessEnvironment env, const QStringList &row)
+{
+    for (const QString &variable : row)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    QString name = env.value(QStringLiteral("LC_ALL"));
+    if (name.isEmpty())
+        name = env.value(QStringLiteral("LANG"));
+    if (name.isEmpty() || name.startsWith(QLatin1String("C")))
+        return env;
+    if (locale_t found = newlocale(LC_ALL_MASK, name.toLatin1().constData(), locale_t(nullptr))) {
+        freelocale(found);
+        return env;
+    }
+    const QString compiled = m_locales.filePath(name);
+    if (!QFileInfo::exists(compiled)) {
+        const int status = QProcess::execute(QStringLiteral("localedef"),
+                                             {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0),
+                                              QStringLiteral("-f"), QStringLiteral("UTF-8"), compiled});
+        if (status != 0)
+            qWarning("could not compile the locale %s (localedef: %d)", qPrintable(name), status);
+    }
+    env.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    return env;
+}
 
 void CommandLineTest::arguments_data()
 {
@@ -70,9 +108,7 @@ void CommandLineTest::arguments()
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const QString &variable : environment)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(withRow(env, environment));
     program.start(QStringLiteral(TOLVENAR_EXE), arguments);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -146,10 +182,8 @@ void CommandLineTest::startUp()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_MESSAGE_PATTERN"})
         env.remove(QLatin1String(name));
-    for (const QString &variable : environment)
-        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(withRow(env, environment));
     program.start(QStringLiteral(TOLVENAR_EXE), {});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
