@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <cstdio>
@@ -96,6 +97,12 @@ const Input bad[] = {
 int main(int argc, char *argv[])
 {
     return runOnShownWindow(argc, argv, [](ShownWindow &shown) {
+        // Qt keeps the pixmaps that icons are drawn at in a cache it bounds
+        // (10 MB unless told), and Qt 6.8 draws each new message box's icon
+        // into it anew: 13 kB a box until the cache is full. Kept small, the
+        // cache shows nothing here, while a box left alive still holds its
+        // own icon.
+        QPixmapCache::setCacheLimit(64);
         int clicks = 0, bads = 0, abouts = 0;
         const auto click = [&](const Input &input, bool isBad) {
             shown.weight->setText(QString::fromLatin1(input.weight));
