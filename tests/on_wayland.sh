@@ -14,7 +14,12 @@
 #   for good (QWaitCondition::wakeAll in QWaylandWindow::handleFrameCallback):
 #   the suite then hangs as it ends, after all its tests passed, its main
 #   thread taking the Wayland display down and waiting for that thread; or
-#   it dies of a signal as a window is taken down meanwhile.
+#   it dies of a signal as a window is taken down meanwhile;
+# - its main thread, taking the application down after every test passed,
+#   dies of a signal (QApplication's destructor on its stack): Qt 6.4's
+#   Wayland display disconnects before it destroys its event queues, which
+#   then take and release libwayland's mutex in freed memory (valgrind's
+#   memcheck shows it on every run of either suite).
 # Nothing else runs again: a suite that dies of any other signal, or hangs
 # any other way, fails, with the stack of every thread.
 #
@@ -91,6 +96,9 @@ for ((try = 1; ; try++)); do
             why="hit Qt 6.4's Wayland race in wl_proxy_unref"
         elif { [ "$rc" -gt 128 ] || $hung; } && stuck_in_frame_callback; then
             why="hit Qt 6.4's Wayland race in handleFrameCallback"
+        elif { [ "$rc" -gt 128 ] || { $hung && grep -q '^Received signal ' "$log"; }; } \
+            && grep -q '^Totals: [0-9]* passed, 0 failed' "$log" && grep -q ' in QApplication::~QApplication()' "$log"; then
+            why="hit Qt 6.4's use of freed memory as its Wayland display goes"
         fi
     fi
     [ -n "$why" ] || break
